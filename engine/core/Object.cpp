@@ -81,7 +81,11 @@ std::string Object::TypeName() const {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status), std::free);
-    return status == 0 && demangled ? demangled.get() : typeid(*this).name();
+    std::string name = status == 0 && demangled ? demangled.get() : typeid(*this).name();
+    // Namespaces make fault reports hard to read; the bare class name is enough there.
+    if (size_t colon = name.rfind("::"); colon != std::string::npos && name.find('<') == std::string::npos)
+        name = name.substr(colon + 2);
+    return name;
 }
 
 void ThrowMissingReference(const char* typeName) {

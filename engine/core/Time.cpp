@@ -30,6 +30,8 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 
 int Time::FrameCount() { return C().frameCount; }
 float Time::GameTime() { return static_cast<float>(C().gameTime); }
+double Time::GameTimeAsDouble() { return C().gameTime; }
+double Time::UnscaledTimeAsDouble() { return C().unscaledTime; }
 float Time::DeltaTime() { return C().deltaTime; }
 float Time::UnscaledTime() { return static_cast<float>(C().unscaledTime); }
 float Time::UnscaledDeltaTime() { return C().unscaledDeltaTime; }

@@ -11,6 +11,10 @@ public:
     static int FrameCount();
     /// Scaled game time since start, at the beginning of this frame.
     static float GameTime();
+    /// GameTime at double precision, for schedules that must not drift.
+    static double GameTimeAsDouble();
+    /// UnscaledTime at double precision.
+    static double UnscaledTimeAsDouble();
     /// Scaled duration of this frame: the unscaled duration times the time scale.
     static float DeltaTime();
     /// Unscaled time since start, at the beginning of this frame.

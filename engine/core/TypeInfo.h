@@ -1,10 +1,164 @@
 #pragma once
+// Run-time type information for registered types: components, data assets, records (plain structs
+// nested in fields) and enums, with their fields and the methods that content can call. Filled by the
+// TypeRegistry; read by the content loader, by cloning and by bound calls.
+
+#include "engine/core/Object.h"
+#include "engine/core/Value.h"
+
+#include <cstddef>
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace engine {
+
+class TypeInfo;
+class EventBase;
+
+enum class TypeKind { GameObject, Component, Asset, Record };
+
+enum class FieldKind {
+    Bool,
+    Int,
+    Float,
+    Double,
+    String,
+    Vector2,
+    Vector3,
+    Vector4,
+    Vector2Int,
+    Vector3Int,
+    Quaternion,
+    Color,
+    Enum,
+    Record,
+    Array,
+    ObjectRef,
+    AssetReference,
+    Event,
+};
+
+/// Named values of an enum, stored as int.
+struct EnumInfo {
+    std::string name;
+    std::vector<std::pair<std::string, int>> values;
+
+    /// The name of `value`, or its decimal text when it has none.
+    std::string NameOf(int value) const;
+    bool ValueOf(std::string_view name, int& value) const;
+};
+
+/// What kind of object a reference field accepts.
+enum class RefKind { GameObject, Component, Asset, Any };
+
+/// The type of a field's value, or of an array's elements.
+struct FieldType {
+    FieldKind kind = FieldKind::Int;
+    std::string name; // for messages: "float", "ARExperience", "array of ARExperience"
+    const EnumInfo* enumInfo = nullptr;
+    const TypeInfo* const* recordType = nullptr; // the registered record, once registered
+    const FieldType* element = nullptr;
+    size_t (*arraySize)(const void* array) = nullptr;
+    void (*arrayResize)(void* array, size_t size) = nullptr;
+    void* (*arrayAt)(void* array, size_t index) = nullptr;
+    RefKind refKind = RefKind::Any;
+    bool (*accepts)(const Object* object) = nullptr; // ObjectRef: is the object of the right type
+    EventBase* (*asEvent)(void* field) = nullptr;
+    void (*copy)(void* dst, const void* src) = nullptr; // plain value copy
+};
+
+/// A registered field. `owner` is the Object* of a component or asset, or the address of a record.
+struct FieldInfo {
+    std::string name;
+    const FieldType* type = nullptr;
+    void* (*address)(void* owner, const FieldInfo& self) = nullptr;
+    alignas(std::max_align_t) unsigned char member[16] = {};
+
+    void* Address(void* owner) const { return address(owner, *this); }
+};
+
+/// How a registered method takes its argument.
+enum class ArgKind { None, Bool, Int, Float, String, Object };
+
+/// A method that content can bind an event to, or that SendMessage can reach.
+struct MethodInfo {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    bool (*acceptsObject)(const Object*) = nullptr; // ArgKind::Object
+    void (*invoke)(Object* self, const MethodInfo& method, const Value& arg) = nullptr;
+    alignas(std::max_align_t) unsigned char member[16] = {};
+
+    void Invoke(Object* self, const Value& arg) const { invoke(self, *this, arg); }
+};
+
 class TypeInfo {
 public:
+    TypeInfo(std::string name, TypeKind kind) : name_(std::move(name)), kind_(kind) {}
+
     const std::string& Name() const { return name_; }
+    TypeKind Kind() const { return kind_; }
+    const TypeInfo* Base() const { return base_; }
+    bool IsA(const TypeInfo& other) const;
+
+    /// Own fields, in registration order.
+    const std::vector<FieldInfo>& OwnFields() const { return fields_; }
+    /// Fields of the base types first, then own.
+    std::vector<const FieldInfo*> AllFields() const;
+    const FieldInfo* FindField(std::string_view name) const;
+    /// A method of this type or a base; null when none.
+    const MethodInfo* FindMethod(std::string_view name) const;
+    const std::vector<MethodInfo>& OwnMethods() const { return methods_; }
+
+    /// Creates a new instance of a component or asset type (null for records and abstract types).
+    std::unique_ptr<Object> Create() const { return factory_ ? factory_() : nullptr; }
+    bool CanCreate() const { return factory_ != nullptr; }
+    /// Per-frame callbacks a component of this type overrides.
+    uint8_t Callbacks() const { return callbacks_; }
+    /// Whether `object` is an instance of this C++ type.
+    bool IsInstance(const Object* object) const { return isInstance_ && isInstance_(object); }
+
 private:
+    friend class TypeRegistry;
+    template <class T>
+    friend class TypeBuilder;
+
     std::string name_;
+    TypeKind kind_;
+    const TypeInfo* base_ = nullptr;
+    std::vector<FieldInfo> fields_;
+    std::vector<MethodInfo> methods_;
+    std::unique_ptr<Object> (*factory_)() = nullptr;
+    bool (*isInstance_)(const Object*) = nullptr;
+    uint8_t callbacks_ = 0;
 };
+
+/// The registered TypeInfo of C++ type T, or null when T was never registered.
+template <class T>
+const TypeInfo*& TypeSlot() {
+    static const TypeInfo* slot = nullptr;
+    return slot;
+}
+
+template <class T>
+const TypeInfo* TypeOfComponent() {
+    return TypeSlot<T>();
+}
+
+template <class T>
+const TypeInfo* TypeOf() {
+    return TypeSlot<T>();
+}
+
+/// The enum information of enum T, filled when T is registered.
+template <class T>
+EnumInfo& EnumSlot() {
+    static EnumInfo info;
+    return info;
+}
+
 } // namespace engine

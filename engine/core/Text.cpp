@@ -1,0 +1,226 @@
+#include "engine/core/Text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+template <typename T>
+std::string FormatShortest(T value, int fixedExponentLimit) {
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value > 0 ? "Infinity" : "-Infinity";
+    if (value == 0)
+        return std::signbit(value) ? "-0" : "0";
+
+    // Scientific form yields the shortest round-trip digits and the decimal exponent without any
+    // layout decision; the layout is chosen below.
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
+    bool negative = text.front() == '-';
+    if (negative)
+        text.remove_prefix(1);
+    size_t e = text.find('e');
+    std::string digits;
+    for (char c : text.substr(0, e))
+        if (c != '.')
+            digits += c;
+    int exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
+    int count = static_cast<int>(digits.size());
+
+    std::string out = negative ? "-" : "";
+    if (exponent > -5 && exponent < std::max(count, fixedExponentLimit)) {
+        if (exponent < 0) {
+            out += "0.";
+            out.append(static_cast<size_t>(-exponent - 1), '0');
+            out += digits;
+        } else if (count <= exponent + 1) {
+            out += digits;
+            out.append(static_cast<size_t>(exponent + 1 - count), '0');
+        } else {
+            out.append(digits, 0, static_cast<size_t>(exponent + 1));
+            out += '.';
+            out.append(digits, static_cast<size_t>(exponent + 1));
+        }
+        return out;
+    }
+    out += digits[0];
+    if (count > 1) {
+        out += '.';
+        out.append(digits, 1);
+    }
+    int magnitude = std::abs(exponent);
+    out += exponent < 0 ? "E-" : "E+";
+    if (magnitude < 10)
+        out += '0';
+    out += std::to_string(magnitude);
+    return out;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string_view TrimView(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+}
+
+// The trimmed number text for from_chars, which takes no '+' of its own. A '+' directly followed by a sign
+// is refused here so "+-1" does not parse.
+bool NumberText(std::string_view text, std::string_view& number) {
+    number = TrimView(text);
+    if (!number.empty() && number.front() == '+') {
+        number.remove_prefix(1);
+        if (number.empty() || number.front() == '-' || number.front() == '+')
+            return false;
+    }
+    return !number.empty();
+}
+
+[[noreturn]] void ThrowFormatError(std::string_view reason, std::string_view format) {
+    throw std::invalid_argument("Text::Format: " + std::string(reason) + " in \"" + std::string(format) +
+                                "\"");
+}
+
+} // namespace
+
+std::string Text::ToText(float value) {
+    return FormatShortest(value, 7);
+}
+std::string Text::ToText(double value) {
+    return FormatShortest(value, 15);
+}
+
+std::string Text::FormatTexts(std::string_view format, std::span<const std::string> args) {
+    std::string out;
+    out.reserve(format.size());
+    for (size_t i = 0; i < format.size(); ++i) {
+        char c = format[i];
+        if (c == '}') {
+            if (i + 1 < format.size() && format[i + 1] == '}') {
+                out += '}';
+                ++i;
+                continue;
+            }
+            ThrowFormatError("a lone '}'", format);
+        }
+        if (c != '{') {
+            out += c;
+            continue;
+        }
+        if (i + 1 < format.size() && format[i + 1] == '{') {
+            out += '{';
+            ++i;
+            continue;
+        }
+        size_t close = format.find('}', i + 1);
+        if (close == std::string_view::npos)
+            ThrowFormatError("an unterminated '{'", format);
+        std::string_view index = format.substr(i + 1, close - i - 1);
+        if (index.empty() ||
+            !std::all_of(index.begin(), index.end(), [](char d) { return d >= '0' && d <= '9'; }))
+            ThrowFormatError("a placeholder that is not an argument index", format);
+        size_t number = 0;
+        auto [end, error] = std::from_chars(index.data(), index.data() + index.size(), number);
+        if (error != std::errc() || number >= args.size())
+            ThrowFormatError("the index {" + std::string(index) + "} without an argument", format);
+        out += args[number];
+        i = close;
+    }
+    return out;
+}
+
+bool Text::ParseBool(std::string_view text, bool& out) {
+    std::string_view trimmed = TrimView(text);
+    if (EqualsIgnoringCase(trimmed, "true")) {
+        out = true;
+        return true;
+    }
+    if (EqualsIgnoringCase(trimmed, "false")) {
+        out = false;
+        return true;
+    }
+    return false;
+}
+
+bool Text::ParseInt(std::string_view text, int& out) {
+    std::string_view number;
+    if (!NumberText(text, number))
+        return false;
+    int value = 0;
+    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc() || end != number.data() + number.size())
+        return false;
+    out = value;
+    return true;
+}
+
+bool Text::ParseFloat(std::string_view text, float& out) {
+    std::string_view number;
+    if (!NumberText(text, number))
+        return false;
+    float value = 0.0f;
+    auto [end, error] =
+        std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
+    if (error != std::errc() || end != number.data() + number.size())
+        return false;
+    out = value;
+    return true;
+}
+
+std::string Text::Trim(std::string_view text) {
+    return std::string(TrimView(text));
+}
+
+std::string Text::ToLower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        c = LowerAscii(c);
+    return out;
+}
+
+std::vector<std::string> Text::Split(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            parts.emplace_back(text.substr(start));
+            return parts;
+        }
+        parts.emplace_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+std::string Text::Join(std::string_view separator, std::span<const std::string> parts) {
+    std::string out;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            out += separator;
+        out += parts[i];
+    }
+    return out;
+}
+
+} // namespace engine

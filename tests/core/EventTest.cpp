@@ -1,0 +1,116 @@
+#include "engine/core/Engine.h"
+#include "engine/core/TypeRegistry.h"
+#include "tests/support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+class Screen : public Behaviour {
+public:
+    static inline std::vector<std::string>* calls = nullptr;
+    void Show() { calls->push_back("content Show on " + gameObject().name()); }
+    void Open(std::string name) { calls->push_back("content Open " + name); }
+    static void Register(TypeRegistry& r) {
+        r.Component<Screen>("TestScreen").Method("Show", &Screen::Show).Method("Open", &Screen::Open);
+    }
+};
+
+class Events : public testing_support::EngineTest {
+protected:
+    Events() {
+        Screen::Register(TypeRegistry::Global());
+        Screen::calls = &calls;
+    }
+    PersistentCall Bound(Screen* target, const char* method, Value constant = {}) {
+        PersistentCall c;
+        c.target = target->Id();
+        c.method = TypeOf<Screen>()->FindMethod(method);
+        c.mode = constant.IsNone() ? PersistentCall::Mode::NoArgument : PersistentCall::Mode::Constant;
+        c.constant = std::move(constant);
+        return c;
+    }
+    std::vector<std::string> calls;
+};
+
+TEST_F(Events, ContentBoundCallsRunFirstThenCodeListenersInTheOrderAdded) {
+    Screen* screen = GameObject::Create("Menu")->AddComponent<Screen>();
+    Event<> onClick;
+    onClick.AddListener([&] { calls.push_back("code 1"); });
+    onClick.AddPersistentCall(Bound(screen, "Show"));
+    onClick.AddListener([&] { calls.push_back("code 2"); });
+    onClick.AddPersistentCall(Bound(screen, "Open", Value("map")));
+    onClick.Invoke();
+    EXPECT_THAT(calls, ElementsAre("content Show on Menu", "content Open map", "code 1", "code 2"));
+}
+
+TEST_F(Events, RemoveAllListenersKeepsTheContentBoundCalls) {
+    Screen* screen = GameObject::Create("Menu")->AddComponent<Screen>();
+    Event<> onClick;
+    onClick.AddPersistentCall(Bound(screen, "Show"));
+    onClick.AddListener([&] { calls.push_back("code"); });
+    onClick.RemoveAllListeners();
+    onClick.Invoke();
+    EXPECT_THAT(calls, ElementsAre("content Show on Menu"));
+}
+
+TEST_F(Events, ChangesDuringARaiseTakeEffectFromTheNextRaise) {
+    Event<> onFinished;
+    ListenerId second = 0;
+    onFinished.AddListener([&] {
+        calls.push_back("first");
+        onFinished.RemoveAllListeners();
+        onFinished.AddListener([&] { calls.push_back("added"); });
+    });
+    second = onFinished.AddListener([&] { calls.push_back("second"); });
+    (void)second;
+    onFinished.Invoke();
+    EXPECT_THAT(calls, ElementsAre("first", "second"));
+    onFinished.Invoke();
+    EXPECT_THAT(calls, ElementsAre("first", "second", "added"));
+}
+
+TEST_F(Events, TheSameListenerAddedTwiceRunsTwiceAndMemberListenersRemoveByName) {
+    struct Counter : Behaviour {
+        int hits = 0;
+        void Hit(float) { ++hits; }
+    };
+    Counter* c = GameObject::Create("C")->AddComponent<Counter>();
+    Event<float> onNoteHit;
+    onNoteHit.AddListener(c, &Counter::Hit);
+    onNoteHit.AddListener(c, &Counter::Hit);
+    onNoteHit.Invoke(1);
+    EXPECT_EQ(c->hits, 2);
+    onNoteHit.RemoveListener(c, &Counter::Hit);
+    onNoteHit.Invoke(1);
+    EXPECT_EQ(c->hits, 3);
+}
+
+TEST_F(Events, ListenersOfDestroyedObjectsAreSkippedAndAFaultDoesNotStopTheOthers) {
+    Screen* gone = GameObject::Create("Gone")->AddComponent<Screen>();
+    Screen* kept = GameObject::Create("Kept")->AddComponent<Screen>();
+    Event<> onClick;
+    onClick.AddPersistentCall(Bound(gone, "Show"));
+    onClick.AddListener([] { throw std::runtime_error("listener broke"); });
+    onClick.AddPersistentCall(Bound(kept, "Show"));
+    onClick.AddListener([&] { calls.push_back("after the fault"); });
+    Engine::DestroyImmediate(&gone->gameObject());
+    onClick.Invoke();
+    EXPECT_THAT(calls, ElementsAre("content Show on Kept", "after the fault"));
+    EXPECT_TRUE(log.Contains("listener broke", LogLevel::Error));
+}
+
+TEST_F(Events, ADynamicCallReceivesTheEventsOwnArgument) {
+    Screen* screen = GameObject::Create("Login")->AddComponent<Screen>();
+    Event<std::string> onValueChanged;
+    PersistentCall c = Bound(screen, "Open");
+    c.mode = PersistentCall::Mode::EventArgument;
+    onValueChanged.AddPersistentCall(c);
+    onValueChanged.Invoke("typed");
+    EXPECT_THAT(calls, ElementsAre("content Open typed"));
+}
+
+} // namespace

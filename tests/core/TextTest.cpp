@@ -1,0 +1,200 @@
+#include "engine/core/Text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+TEST(TextTest, BoolsAndIntegersReadLikeAGameLog) {
+    EXPECT_EQ(Text::ToText(true), "True");
+    EXPECT_EQ(Text::ToText(false), "False");
+    EXPECT_EQ(Text::ToText(-42), "-42");
+    EXPECT_EQ(Text::ToText(4000000000u), "4000000000");
+    EXPECT_EQ(Text::ToText(int64_t{-9000000000}), "-9000000000");
+    EXPECT_EQ(Text::ToText('x'), "x");
+    EXPECT_EQ(Text::ToText("literal"), "literal"); // not "True"
+}
+
+TEST(TextTest, FloatsUseShortestDigitsInGameLogLayout) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.0f, "0"},
+        {-0.0f, "-0"},
+        {55.0f, "55"},
+        {-3.0f, "-3"},
+        {0.1f, "0.1"},
+        {1.0f / 3.0f, "0.33333334"},
+        {100000.0f, "100000"},
+        {1e6f, "1000000"},
+        {1e7f, "1E+07"},
+        {12345678.0f, "12345678"},
+        {123456789.0f, "1.2345679E+08"},
+        {1e30f, "1E+30"},
+        {-1.5e30f, "-1.5E+30"},
+        {0.0001f, "0.0001"},
+        {1e-5f, "1E-05"},
+        {1.2345e-5f, "1.2345E-05"},
+        {std::numeric_limits<float>::max(), "3.4028235E+38"},
+        {std::numeric_limits<float>::denorm_min(), "1E-45"},
+        {std::numeric_limits<float>::infinity(), "Infinity"},
+        {-std::numeric_limits<float>::infinity(), "-Infinity"},
+        {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Text::ToText(c.value), c.text) << c.text;
+}
+
+TEST(TextTest, DoublesSwitchToScientificAtFifteenDigits) {
+    EXPECT_EQ(Text::ToText(0.1), "0.1");
+    EXPECT_EQ(Text::ToText(-0.0), "-0");
+    EXPECT_EQ(Text::ToText(1e14), "100000000000000");
+    EXPECT_EQ(Text::ToText(1e15), "1E+15");
+    EXPECT_EQ(Text::ToText(123456789012345678.0), "1.2345678901234568E+17");
+    EXPECT_EQ(Text::ToText(1.0 / 3.0), "0.3333333333333333");
+    EXPECT_EQ(Text::ToText(5e-324), "5E-324");
+}
+
+TEST(TextTest, FloatTextParsesBackToTheSameBits) {
+    uint32_t bits = 0x3f800000u;
+    for (int i = 0; i < 20000; ++i) {
+        bits = bits * 1664525u + 1013904223u;
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        std::string text = Text::ToText(value);
+        float back = 0;
+        ASSERT_TRUE(Text::ParseFloat(text, back)) << text;
+        if (std::isnan(value))
+            ASSERT_TRUE(std::isnan(back)) << text;
+        else
+            ASSERT_EQ(std::memcmp(&back, &value, sizeof value), 0) << text;
+    }
+}
+
+struct Named {
+    std::string ToString() const { return "<named>"; }
+};
+
+TEST(TextTest, FormatFillsNumberedPlaceholders) {
+    EXPECT_EQ(Text::Format("{0} + {1} = {2}", 1, 2.5f, 3.5), "1 + 2.5 = 3.5");
+    EXPECT_EQ(Text::Format("{1}{0}{1}", "a", 'b'), "bab");
+    EXPECT_EQ(Text::Format("{{{0}}} {{}}", true), "{True} {}");
+    EXPECT_EQ(Text::Format("no placeholders"), "no placeholders");
+    EXPECT_EQ(Text::Format("{0} at {1}", Named{}, std::string("home")), "<named> at home");
+    EXPECT_EQ(Text::Format("{10}", 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, "ten"), "ten");
+    EXPECT_EQ(Text::Format("{0}", 1e30f), "1E+30");
+}
+
+TEST(TextTest, FormatRejectsBadPlaceholdersNamingTheFormat) {
+    const char* bad[] = {"{1}", "{0",  "tail {", "}",    "a } b",
+                         "{}",  "{x}", "{0:F2}", "{ 0}", "{99999999999999999999}"};
+    for (const char* format : bad) {
+        try {
+            Text::Format(format, "only");
+            ADD_FAILURE() << "no exception for " << format;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(format), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(TextTest, ParseBoolIsTrimmedAndIgnoresCase) {
+    struct Case {
+        const char* text;
+        bool ok, value;
+    };
+    const Case cases[] = {{"true", true, true},   {" TRUE\t\r\n", true, true}, {"False", true, false},
+                          {"yes", false, false},  {"", false, false},          {"true1", false, false},
+                          {"t rue", false, false}};
+    for (const Case& c : cases) {
+        bool value = !c.value;
+        EXPECT_EQ(Text::ParseBool(c.text, value), c.ok) << c.text;
+        EXPECT_EQ(value, c.ok ? c.value : !c.value) << c.text; // untouched on failure
+    }
+}
+
+TEST(TextTest, ParseIntConsumesTheWholeTrimmedText) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int value;
+    };
+    const Case cases[] = {
+        {"42", true, 42},
+        {"  -7\n", true, -7},
+        {"+7", true, 7},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, INT32_MIN},
+        {"2147483648", false, 0},
+        {"4 2", false, 0},
+        {"", false, 0},
+        {"0x10", false, 0},
+        {"1.0", false, 0},
+        {"+-1", false, 0},
+        {"++1", false, 0},
+    };
+    for (const Case& c : cases) {
+        int value = -1;
+        EXPECT_EQ(Text::ParseInt(c.text, value), c.ok) << c.text;
+        EXPECT_EQ(value, c.ok ? c.value : -1) << c.text;
+    }
+}
+
+TEST(TextTest, ParseFloatUsesTheInvariantForm) {
+    struct Case {
+        const char* text;
+        bool ok;
+        float value;
+    };
+    const Case cases[] = {
+        {"1.5", true, 1.5f},
+        {" -2e3 ", true, -2000.0f},
+        {"1E+30", true, 1e30f},
+        {"+0.5", true, 0.5f},
+        {".5", true, 0.5f},
+        {"7", true, 7.0f},
+        {"1,5", false, 0},
+        {"abc", false, 0},
+        {"1e50", false, 0},
+        {"", false, 0},
+        {"1.5f", false, 0},
+        {"Infinity", true, INFINITY},
+        {"-Infinity", true, -INFINITY},
+    };
+    for (const Case& c : cases) {
+        float value = -1.0f;
+        EXPECT_EQ(Text::ParseFloat(c.text, value), c.ok) << c.text;
+        EXPECT_EQ(value, c.ok ? c.value : -1.0f) << c.text;
+    }
+    float nan = 0;
+    EXPECT_TRUE(Text::ParseFloat("NaN", nan));
+    EXPECT_TRUE(std::isnan(nan));
+}
+
+TEST(TextTest, StringHelpers) {
+    EXPECT_EQ(Text::Trim(" \t a b \r\n"), "a b");
+    EXPECT_EQ(Text::Trim("   "), "");
+    EXPECT_EQ(Text::ToLower("MiXeD 123 \xC3\x89"), "mixed 123 \xC3\x89");
+    EXPECT_TRUE(Text::StartsWith("trailhead", "trail"));
+    EXPECT_FALSE(Text::StartsWith("trailhead", "Trail"));
+    EXPECT_TRUE(Text::EndsWith("trailhead", "head"));
+    EXPECT_EQ(Text::Split("a,,b,", ','), (std::vector<std::string>{"a", "", "b", ""}));
+    EXPECT_EQ(Text::Split("", ','), (std::vector<std::string>{""}));
+    std::vector<std::string> parts{"x", "", "y"};
+    EXPECT_EQ(Text::Join(", ", parts), "x, , y");
+    EXPECT_EQ(Text::Join(",", Text::Split("a,,b", ',')), "a,,b");
+    EXPECT_EQ(Text::Join(",", std::vector<std::string>{}), "");
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// An engine with every game type registered and a settings store of the test's own.
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/device/SettingsStore.h"
+#include "game/GameModule.h"
+#include "game/Scripts/DataAssets/ARExperience.h"
+#include "game/Scripts/DataAssets/ARExperienceList.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/TempFolder.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+class GameTest : public EngineTest {
+protected:
+    GameTest() {
+        RegisterGameTypes(engine::TypeRegistry::Global());
+        engine::SettingsStore::Open(folder.File("settings.db"));
+    }
+    ~GameTest() override { engine::SettingsStore::Close(); }
+
+    /// An experience owned by the test.
+    Tovik::DataAssets::ARExperience* Experience(int id, double latitude, double longitude, std::string name = "") {
+        auto e = std::make_unique<Tovik::DataAssets::ARExperience>();
+        e->experenceId = id;
+        e->latitude = latitude;
+        e->longitude = longitude;
+        e->experienceName = name.empty() ? "Experience " + std::to_string(id) : name;
+        assets.push_back(std::move(e));
+        return static_cast<Tovik::DataAssets::ARExperience*>(assets.back().get());
+    }
+    Tovik::DataAssets::ARExperienceList* List(std::vector<Tovik::DataAssets::ARExperience*> live,
+                                             std::vector<Tovik::DataAssets::ARExperience*> dev = {}) {
+        auto l = std::make_unique<Tovik::DataAssets::ARExperienceList>();
+        for (auto* e : live)
+            l->liveExperiences.push_back(e);
+        for (auto* e : dev)
+            l->devExperiences.push_back(e);
+        assets.push_back(std::move(l));
+        return static_cast<Tovik::DataAssets::ARExperienceList*>(assets.back().get());
+    }
+
+    TempFolder folder;
+    std::vector<std::unique_ptr<engine::Object>> assets;
+};
+
+} // namespace testing_support

@@ -1,0 +1,41 @@
+#include "tests/support/EngineTest.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace testing_support {
+
+std::string TestSceneSource::BuildSceneName(int index) const {
+    return index >= 0 && index < BuildSceneCount() ? scenes_[static_cast<size_t>(index)].name : std::string();
+}
+
+std::string TestSceneSource::SceneNameForKey(const std::string& key) const {
+    for (auto& s : scenes_)
+        if (s.name == key)
+            return s.name;
+    return {};
+}
+
+bool TestSceneSource::BuildScene(const engine::SceneRequest& request, engine::Scene, std::string& error) {
+    for (size_t i = 0; i < scenes_.size(); ++i)
+        if (request.key.empty() ? static_cast<int>(i) == request.buildIndex : scenes_[i].name == request.key) {
+            scenes_[i].build(engine::Engine::Current());
+            return true;
+        }
+    error = "no such test scene";
+    return false;
+}
+
+EngineTest::EngineTest() {
+    engine::RegisterCoreTypes(engine::TypeRegistry::Global());
+    engine = std::make_unique<engine::Engine>();
+    engine->SetSceneSource(&scenes);
+    engine::Time::SetTimeScale(1);
+}
+
+EngineTest::~EngineTest() {
+    engine.reset();
+    engine::Time::SetTimeScale(1);
+}
+
+} // namespace testing_support

@@ -1,0 +1,35 @@
+#pragma once
+// Captures the log lines written while it lives, for assertions on what a player or a log file sees.
+
+#include "engine/core/Log.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testing_support {
+
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<engine::LogEntry>& entries() const { return entries_; }
+    /// Every line as printed ("Error: ..." for errors).
+    std::vector<std::string> Lines() const;
+    /// True when a line at `level` contains `text`.
+    bool Contains(std::string_view text, engine::LogLevel level) const;
+    /// True when any line contains `text`.
+    bool Contains(std::string_view text) const;
+    int Count(std::string_view text) const;
+    int ErrorCount() const;
+    void Clear() { entries_.clear(); }
+
+private:
+    engine::Log::SinkId sink_;
+    std::vector<engine::LogEntry> entries_;
+};
+
+} // namespace testing_support
