@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/device/SettingsStore.h"
 
+#include "bench/BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -110,29 +112,6 @@ void BareUpsert(benchmark::State& state) {
               "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
 }
 
-/// Prints as the console does and keeps each benchmark's real time per iteration.
-class TimeCollector : public benchmark::ConsoleReporter {
-public:
-    // Colour only on a terminal, so that a log of the run stays plain text.
-    TimeCollector() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            // With repetitions, the mean stands for the benchmark; without, its one run does.
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean")
-                continue;
-            if (run.error_occurred)
-                continue;
-            std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate || times.count(name) == 0)
-                times[name] = run.GetAdjustedRealTime();
-        }
-    }
-
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -150,7 +129,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    TimeCollector collector;
+    bench_support::TimeCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
 

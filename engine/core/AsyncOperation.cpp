@@ -14,7 +14,6 @@ AsyncOperation AsyncOperation::Create() {
 }
 
 const std::string& AsyncOperation::error() const {
-    static const std::string kNone;
     static const std::string kEmpty = "no operation";
     return state_ ? state_->error : kEmpty;
 }

@@ -448,6 +448,10 @@ std::vector<Component*> GameObject::components() const {
 Component* GameObject::AddComponent(const TypeInfo& type) {
     if (type.Kind() != TypeKind::Component || !type.CanCreate())
         return nullptr;
+    if (const TypeInfo* transform = TypeOf<Transform>(); transform && type.IsA(*transform)) {
+        Log::Error("\"" + name() + "\" already has its transform; a second one is not added.");
+        return nullptr;
+    }
     std::unique_ptr<Object> made = type.Create();
     auto* c = dynamic_cast<Component*>(made.get());
     if (!c)
@@ -713,6 +717,11 @@ void Engine::Destroy(Object* object) {
         return;
     }
     e.pendingDestroy_.push_back(object->Id());
+}
+
+void Engine::DestroyChildren(Transform& parent) {
+    for (Transform* child : std::vector<Transform*>(parent.children()))
+        Destroy(&child->gameObject());
 }
 
 void Engine::Destroy(Object* object, float delay) {

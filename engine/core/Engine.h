@@ -69,6 +69,9 @@ public:
     /// Destroys or removes at once, with OnDisable and OnDestroy (none for a component removing itself
     /// from inside its own Awake or OnEnable).
     static void DestroyImmediate(Object* object);
+    /// Destroys every object below `parent` (inactive ones included) at the end of the frame; the parent
+    /// stays. Until then the children still count as children.
+    static void DestroyChildren(Transform& parent);
     /// Keeps the root object of `object` alive across scene loads: it moves to the scene of objects
     /// that survive scene loads.
     static void DontDestroyOnLoad(Object* object);

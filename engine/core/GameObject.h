@@ -97,6 +97,7 @@ private:
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a component type");
+    static_assert(!std::is_base_of_v<Transform, T>, "every object already has its one transform");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
     if (const TypeInfo* type = TypeOfComponent<T>())

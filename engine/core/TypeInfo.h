@@ -161,4 +161,10 @@ EnumInfo& EnumSlot() {
     return info;
 }
 
+/// The registered name of an enum value ("Single", "Game1"), its decimal text when it has none.
+template <class E>
+std::string EnumName(E value) {
+    return EnumSlot<E>().NameOf(static_cast<int>(value));
+}
+
 } // namespace engine

@@ -38,6 +38,7 @@ void RegisterCoreTypes(TypeRegistry& r) {
     r.Component<engine::Component, engine::Component>("Component");
     r.Component<Behaviour, engine::Component>("Behaviour").Method("SetEnabled", &Behaviour::SetEnabled);
     Transform::Register(r);
+    r.Enum<LoadSceneMode>("LoadSceneMode").Value("Single", LoadSceneMode::Single).Value("Additive", LoadSceneMode::Additive);
 }
 
 } // namespace engine

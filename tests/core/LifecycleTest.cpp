@@ -140,6 +140,18 @@ TEST_F(Lifecycle, DestructionHappensAtTheEndOfTheFrameWithDisableBeforeDestroy) 
     EXPECT_THAT(journal, ElementsAre("T.OnDisable", "T.OnDestroy"));
 }
 
+TEST_F(Lifecycle, DestroyingAllChildrenKeepsTheParentAndTakesTheInactiveOnesToo) {
+    GameObject* list = GameObject::Create("List");
+    for (int i = 0; i < 3; ++i)
+        GameObject::Create("Row")->transform().SetParent(&list->transform());
+    list->transform().GetChild(1)->gameObject().SetActive(false);
+    Engine::DestroyChildren(list->transform());
+    EXPECT_EQ(list->transform().childCount(), 3);
+    Frames(1);
+    EXPECT_EQ(list->transform().childCount(), 0);
+    EXPECT_TRUE(Ref<GameObject>(list));
+}
+
 TEST_F(Lifecycle, DestroyingASubtreeDisablesAllBeforeDestroyingAny) {
     GameObject* root = GameObject::Create("Root");
     Record(*root, journal, "P")->recordUpdates = false;

@@ -99,6 +99,12 @@ TEST_F(Scenes, ASceneThatCannotBeBuiltLeavesTheLoadedOnesAlone) {
     EXPECT_NE(Engine::Find("Downloader"), nullptr);
 }
 
+TEST_F(Scenes, LoadModesReadByName) {
+    EXPECT_EQ(EnumName(LoadSceneMode::Single), "Single");
+    EXPECT_EQ(EnumName(LoadSceneMode::Additive), "Additive");
+    EXPECT_EQ(EnumName(static_cast<LoadSceneMode>(7)), "7");
+}
+
 struct Marker : Behaviour {};
 
 TEST_F(Scenes, LookUpsGoThroughScenesInLoadOrderWithSurvivorsLastAndSkipInactiveUnlessAsked) {

@@ -1,0 +1,22 @@
+#pragma once
+// The options of the grimsholt program.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    bool editor = false;
+    int frames = 600;
+    float frameTime = 1.0f / 60.0f;
+    std::string contentDir;
+    std::string dataDir;
+    std::string cacheDir;
+
+    /// Reads the arguments (without the program name). Returns an error message for a bad option.
+    static std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLine& out);
+    /// The text --help prints.
+    static std::string Usage();
+};

@@ -1,0 +1,58 @@
+// 10,000 float tweens stepped every frame, against an empty frame whose fixed cost is taken off.
+// Prints the time per tween step.
+
+#include "bench/BenchSupport.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/tween/Tweens.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int kTweens = 10000;
+constexpr float kFrameTime = 1.0f / 60.0f;
+// Long enough that no tween completes while the benchmark runs.
+constexpr float kDuration = 1e7f;
+
+void EmptyFrame(benchmark::State& state) {
+    engine::Engine engine;
+    for (auto _ : state)
+        engine.Step(kFrameTime);
+}
+
+void TweenFrame(benchmark::State& state) {
+    engine::Engine engine;
+    std::vector<float> values(kTweens, 0.0f);
+    for (float& value : values)
+        engine::Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, kDuration);
+    for (auto _ : state)
+        engine.Step(kFrameTime);
+    benchmark::DoNotOptimize(values.data());
+    state.SetItemsProcessed(state.iterations() * kTweens);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    engine::Log::SetStandardError(false);
+    engine::RegisterCoreTypes(engine::TypeRegistry::Global());
+    benchmark::RegisterBenchmark("EmptyFrame", EmptyFrame)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("TweenFrame", TweenFrame)->Unit(benchmark::kMicrosecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    bench_support::TimeCollector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    benchmark::Shutdown();
+    auto frame = collector.times.find("TweenFrame");
+    auto empty = collector.times.find("EmptyFrame");
+    if (frame == collector.times.end() || empty == collector.times.end()) {
+        std::printf("ns per tween step: not measured\n");
+        return 1;
+    }
+    // Times are in the benchmarks' unit (microseconds).
+    std::printf("ns per tween step: %.1f\n", (frame->second - empty->second) * 1000.0 / kTweens);
+    return 0;
+}
