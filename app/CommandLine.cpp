@@ -13,7 +13,8 @@ std::string CommandLine::Usage() {
            "  --frames N            run N frames, then stop (default 600)\n"
            "  --frame-time S        seconds per frame when headless (default 0.0166667, 60 frames a second)\n"
            "  --content DIR         the content folder (default: ./content, else the one of the build)\n"
-           "  --data-dir DIR        folder of the settings store and save files (default: the XDG data home)\n"
+           "  --data-dir DIR        folder of the settings store and save files (default: the XDG data "
+           "home)\n"
            "  --cache-dir DIR       folder of the content cache (default: the XDG cache home)\n"
            "  --editor              run in editor mode (development aids on)\n"
            "  --help                print this text\n";

@@ -33,17 +33,44 @@ public:
     std::map<std::string, double> times;
 };
 
+/// Runs the registered benchmarks; false when the arguments were bad.
+inline bool RunAll(int argc, char** argv, TimeCollector& collector) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return false;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    benchmark::Shutdown();
+    return true;
+}
+
+/// Runs the registered benchmarks and prints "<label>: X ns (target <= T)": the time of `measured`
+/// less the time of `baseline` (the same frame without the work), per item, with both in
+/// microseconds. Returns 0 when the target is met.
+inline int RunAndReportNsPerItem(int argc, char** argv, const std::string& measured, const std::string& baseline,
+                                 double items, const char* label, double targetNs) {
+    TimeCollector collector;
+    if (!RunAll(argc, argv, collector))
+        return 1;
+    auto m = collector.times.find(measured);
+    auto b = collector.times.find(baseline);
+    if (m == collector.times.end() || b == collector.times.end()) {
+        std::printf("%s: not measured (run both benchmarks)\n", label);
+        return 1;
+    }
+    const double ns = (m->second - b->second) * 1000.0 / items;
+    std::printf("%s: %.1f ns (target <= %.0f)\n", label, ns, targetNs);
+    return ns <= targetNs ? 0 : 1;
+}
+
 /// Runs the registered benchmarks and prints "ratio <label>: X (target <= T)" for the time of
 /// `measured` over the time of `baseline`, each divided by its `per` count. Returns 0 when the target
 /// is met, 1 when it is not or the ratio could not be measured.
 inline int RunAndReportRatio(int argc, char** argv, const std::string& measured, double measuredPer,
-                             const std::string& baseline, double baselinePer, const char* label, double target) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+                             const std::string& baseline, double baselinePer, const char* label,
+                             double target) {
     TimeCollector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
+    if (!RunAll(argc, argv, collector))
+        return 1;
     auto m = collector.times.find(measured);
     auto b = collector.times.find(baseline);
     if (m == collector.times.end() || b == collector.times.end() || b->second <= 0) {

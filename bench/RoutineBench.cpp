@@ -46,20 +46,6 @@ int main(int argc, char** argv) {
     engine::RegisterCoreTypes(engine::TypeRegistry::Global());
     benchmark::RegisterBenchmark("EmptyFrame", EmptyFrame)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("RoutineFrame", RoutineFrame)->Unit(benchmark::kMicrosecond);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    bench_support::TimeCollector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-    auto frame = collector.times.find("RoutineFrame");
-    auto empty = collector.times.find("EmptyFrame");
-    if (frame == collector.times.end() || empty == collector.times.end()) {
-        std::printf("ns per routine resumed: not measured\n");
-        return 1;
-    }
-    // Times are in the benchmarks' unit (microseconds).
-    const double ns = (frame->second - empty->second) * 1000.0 / kRoutines;
-    std::printf("ns per routine resumed: %.1f (target <= 200)\n", ns);
-    return ns <= 200 ? 0 : 1;
+    return bench_support::RunAndReportNsPerItem(argc, argv, "RoutineFrame", "EmptyFrame", kRoutines,
+                                                "per routine resumed", 200);
 }

@@ -126,12 +126,9 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(kStoreName, SettingsStoreSetString);
     benchmark::RegisterBenchmark(kBareName, BareInsertOrReplace);
     benchmark::RegisterBenchmark(kUpsertName, BareUpsert);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     bench_support::TimeCollector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
+    if (!bench_support::RunAll(argc, argv, collector))
+        return 1;
 
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);

@@ -40,19 +40,7 @@ int main(int argc, char** argv) {
     engine::RegisterCoreTypes(engine::TypeRegistry::Global());
     benchmark::RegisterBenchmark("EmptyFrame", EmptyFrame)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("TweenFrame", TweenFrame)->Unit(benchmark::kMicrosecond);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    bench_support::TimeCollector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-    auto frame = collector.times.find("TweenFrame");
-    auto empty = collector.times.find("EmptyFrame");
-    if (frame == collector.times.end() || empty == collector.times.end()) {
-        std::printf("ns per tween step: not measured\n");
-        return 1;
-    }
-    // Times are in the benchmarks' unit (microseconds).
-    std::printf("ns per tween step: %.1f\n", (frame->second - empty->second) * 1000.0 / kTweens);
-    return 0;
+    // No target is set for tweens; 200 ns, the routine budget, is the bar they are held to.
+    return bench_support::RunAndReportNsPerItem(argc, argv, "TweenFrame", "EmptyFrame", kTweens, "per tween step",
+                                                200);
 }

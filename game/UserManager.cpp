@@ -11,8 +11,7 @@
 namespace Tovik::User {
 
 void UserManager::Register(engine::TypeRegistry& r) {
-    r.Component<UserManager>("UserManager")
-        .Method("SetAvatar", &UserManager::SetAvatar);
+    r.Component<UserManager>("UserManager").Method("SetAvatar", &UserManager::SetAvatar);
 }
 
 void UserManager::Awake() {
@@ -25,7 +24,9 @@ void UserManager::Awake() {
 }
 
 namespace {
-std::string FlagKey(int id) { return "experience:" + std::to_string(id); }
+std::string FlagKey(int id) {
+    return "experience:" + std::to_string(id);
+}
 } // namespace
 
 UserManager::ProgressMap UserManager::GetExperienceProgress() const {
@@ -35,7 +36,8 @@ UserManager::ProgressMap UserManager::GetExperienceProgress() const {
         const int id = experience->ExperienceID();
         for (auto& [existing, value] : progress)
             if (existing == id)
-                throw std::invalid_argument("the catalogue lists experience id " + std::to_string(id) + " twice");
+                throw std::invalid_argument("the catalogue lists experience id " + std::to_string(id) +
+                                            " twice");
         const std::string key = FlagKey(id);
         bool completed = false;
         if (engine::SettingsStore::HasKey(key)) {
@@ -67,10 +69,16 @@ bool UserManager::HasCompletedAll() const {
     return true;
 }
 
-void UserManager::SetAvatar(int index) { engine::SettingsStore::SetInt("avatar", index); }
+void UserManager::SetAvatar(int index) {
+    engine::SettingsStore::SetInt("avatar", index);
+}
 
-bool UserManager::PreviouslySetAvatar() const { return engine::SettingsStore::HasKey("avatar"); }
+bool UserManager::PreviouslySetAvatar() const {
+    return engine::SettingsStore::HasKey("avatar");
+}
 
-int UserManager::GetAvatar() const { return engine::SettingsStore::GetInt("avatar", 0); }
+int UserManager::GetAvatar() const {
+    return engine::SettingsStore::GetInt("avatar", 0);
+}
 
 } // namespace Tovik::User

@@ -19,20 +19,29 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     return Engine::Current().routines().Start(*this, std::move(routine));
 }
 
-void Behaviour::StopRoutine(RoutineHandle handle) { Engine::Current().routines().Stop(handle); }
+void Behaviour::StopRoutine(RoutineHandle handle) {
+    Engine::Current().routines().Stop(handle);
+}
 
-void Behaviour::StopAllRoutines() { Engine::Current().routines().StopAll(*this); }
+void Behaviour::StopAllRoutines() {
+    Engine::Current().routines().StopAll(*this);
+}
 
 void Behaviour::Invoke(std::function<void()> call, float delay) {
     Engine::Current().invokes().Add(Id(), std::move(call), Time::GameTimeAsDouble() + delay, -1);
 }
 
 void Behaviour::InvokeRepeating(std::function<void()> call, float delay, float rate) {
-    Engine::Current().invokes().Add(Id(), std::move(call), Time::GameTimeAsDouble() + delay, std::max(rate, 0.0f));
+    Engine::Current().invokes().Add(Id(), std::move(call), Time::GameTimeAsDouble() + delay,
+                                    std::max(rate, 0.0f));
 }
 
-void Behaviour::CancelInvoke() { Engine::Current().invokes().Cancel(Id()); }
+void Behaviour::CancelInvoke() {
+    Engine::Current().invokes().Cancel(Id());
+}
 
-bool Behaviour::IsInvoking() const { return Engine::Current().invokes().Has(Id()); }
+bool Behaviour::IsInvoking() const {
+    return Engine::Current().invokes().Has(Id());
+}
 
 } // namespace engine

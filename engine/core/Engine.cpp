@@ -24,7 +24,9 @@ PostedQueue& Posted() {
 
 class RoutineHostBehaviour final : public Behaviour {};
 
-bool IsTransform(const Component& c) { return &c == &c.gameObject().transform(); }
+bool IsTransform(const Component& c) {
+    return &c == &c.gameObject().transform();
+}
 
 } // namespace
 
@@ -68,7 +70,9 @@ Engine& Engine::Current() {
     return *gCurrent;
 }
 
-Engine* Engine::TryCurrent() { return gCurrent; }
+Engine* Engine::TryCurrent() {
+    return gCurrent;
+}
 
 void Engine::RunFrames(int frames, float frameTime) {
     for (int i = 0; i < frames; ++i)
@@ -93,31 +97,32 @@ void Engine::RunHooks(Hook hook) {
             Guarded("Engine hook", nullptr, [&] { h.call(); });
 }
 
+template <class Call>
+void Engine::RunCallbacks(std::vector<Component*>& list, const char* what, Call call) {
+    if (orderDirty_)
+        RebuildOrder();
+    // The list is not rebuilt while it is walked; components removed meanwhile keep their memory until
+    // the end of the frame and are skipped by their flags.
+    for (size_t i = 0, n = list.size(); i < n; ++i) {
+        Component* c = list[i];
+        if (c->started_ && c->enableCalled_ && !c->silenced_)
+            Guarded(what, c, [c, &call] { call(*c); });
+    }
+}
+
 void Engine::Step(float unscaledDelta) {
     inFrame_ = true;
     Time::BeginFrame(unscaledDelta);
 
     while (Time::NextFixedStep()) {
-        if (orderDirty_)
-            RebuildOrder();
-        for (size_t i = 0, n = fixedList_.size(); i < n; ++i) {
-            Component* c = fixedList_[i];
-            if (c->started_ && c->enableCalled_ && !c->silenced_)
-                Guarded("FixedUpdate", c, [c] { c->FixedUpdate(); });
-        }
+        RunCallbacks(fixedList_, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
         RunHooks(Hook::FixedStep);
     }
 
     RunHooks(Hook::Input);
     RunStarts();
 
-    if (orderDirty_)
-        RebuildOrder();
-    for (size_t i = 0, n = updateList_.size(); i < n; ++i) {
-        Component* c = updateList_[i];
-        if (c->started_ && c->enableCalled_ && !c->silenced_)
-            Guarded("Update", c, [c] { c->Update(); });
-    }
+    RunCallbacks(updateList_, "Update", [](Component& c) { c.Update(); });
 
     routines_.ResumeDue();
     invokes_.RunDue();
@@ -125,13 +130,7 @@ void Engine::Step(float unscaledDelta) {
     DrainPosted();
     RunHooks(Hook::Animation);
 
-    if (orderDirty_)
-        RebuildOrder();
-    for (size_t i = 0, n = lateUpdateList_.size(); i < n; ++i) {
-        Component* c = lateUpdateList_[i];
-        if (c->started_ && c->enableCalled_ && !c->silenced_)
-            Guarded("LateUpdate", c, [c] { c->LateUpdate(); });
-    }
+    RunCallbacks(lateUpdateList_, "LateUpdate", [](Component& c) { c.LateUpdate(); });
 
     RunHooks(Hook::Layout);
     RunHooks(Hook::Render);
@@ -216,7 +215,9 @@ Engine::SceneData& Engine::PersistentScene() {
     return *persistent_;
 }
 
-Engine::SceneData* Engine::ActiveSceneData() const { return FindScene(activeScene_); }
+Engine::SceneData* Engine::ActiveSceneData() const {
+    return FindScene(activeScene_);
+}
 
 Scene Engine::ActiveScene() const {
     SceneData* s = ActiveSceneData();
@@ -304,8 +305,8 @@ AsyncOperation Engine::UnloadScene(const Scene& scene) {
 }
 
 bool Engine::ExecuteLoad(const SceneRequest& request, LoadSceneMode mode, AsyncOperation op) {
-    const std::string what = request.key.empty() ? "build index " + std::to_string(request.buildIndex)
-                                                 : "\"" + request.key + "\"";
+    const std::string what =
+        request.key.empty() ? "build index " + std::to_string(request.buildIndex) : "\"" + request.key + "\"";
     auto fail = [&](const std::string& error) {
         Log::Error("Cannot load the scene " + what + ": " + error);
         op.Complete(false, error);
@@ -316,7 +317,8 @@ bool Engine::ExecuteLoad(const SceneRequest& request, LoadSceneMode mode, AsyncO
     std::string name = request.key.empty() ? sceneSource_->BuildSceneName(request.buildIndex)
                                            : sceneSource_->SceneNameForKey(request.key);
     if (name.empty())
-        return fail(request.key.empty() ? "there is no such scene in the build list" : "there is no such scene");
+        return fail(request.key.empty() ? "there is no such scene in the build list"
+                                        : "there is no such scene");
 
     // Build first, without callbacks, so that a scene that cannot be built leaves the loaded ones alone.
     auto data = std::make_unique<SceneData>();
@@ -387,7 +389,9 @@ void Engine::UnloadNow(SceneData& scene) {
 // ---------------------------------------------------------------------------------------------------
 // Objects
 
-GameObject* GameObject::Create(std::string name) { return Engine::Current().CreateGameObject(std::move(name)); }
+GameObject* GameObject::Create(std::string name) {
+    return Engine::Current().CreateGameObject(std::move(name));
+}
 
 GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) {
     SetName(std::move(name));
@@ -435,7 +439,9 @@ Scene GameObject::scene() const {
     return s ? Scene(s->handle, s->buildIndex) : Scene();
 }
 
-void GameObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void GameObject::SetLayer(int layer) {
+    layer_ = std::clamp(layer, 0, 31);
+}
 
 std::vector<Component*> GameObject::components() const {
     std::vector<Component*> out;
@@ -483,7 +489,9 @@ void GameObject::SetActive(bool active) {
     Engine::Current().Activate(*this);
 }
 
-void GameObject::SendMessage(std::string_view method) { Engine::SendMessageTo(*this, method); }
+void GameObject::SendMessage(std::string_view method) {
+    Engine::SendMessageTo(*this, method);
+}
 
 void Engine::SendMessageTo(GameObject& go, std::string_view method) {
     for (Component* c : go.components()) {
@@ -610,7 +618,9 @@ void Engine::SetComponentEnabled(Component& c, bool enabled) {
 // ---------------------------------------------------------------------------------------------------
 // Building
 
-void Engine::BeginBuild() { ++buildDepth_; }
+void Engine::BeginBuild() {
+    ++buildDepth_;
+}
 
 void Engine::EndBuild(const std::vector<GameObject*>& roots) {
     if (buildDepth_ > 0)

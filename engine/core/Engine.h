@@ -196,6 +196,8 @@ private:
     void RebuildOrder();
     void DrainPosted();
     void RunStarts();
+    template <class Call>
+    void RunCallbacks(std::vector<Component*>& list, const char* what, Call call);
     static void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
     static void SendMessageTo(GameObject& go, std::string_view method);
 

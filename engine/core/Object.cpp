@@ -61,9 +61,13 @@ public:
 
 Object::Object() : id_(ObjectTableAccess::Acquire(this)) {}
 
-Object::~Object() { ObjectTableAccess::Release(this); }
+Object::~Object() {
+    ObjectTableAccess::Release(this);
+}
 
-void Object::Retire() { ObjectTableAccess::Release(this); }
+void Object::Retire() {
+    ObjectTableAccess::Release(this);
+}
 
 Object* Object::Find(ObjectId id) {
     if (id.generation == 0)
@@ -93,10 +97,12 @@ void ThrowMissingReference(const char* typeName) {
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(typeName, nullptr, nullptr, &status),
                                                      std::free);
     std::string name = status == 0 && demangled ? demangled.get() : typeName;
-    throw MissingReferenceError("The " + name +
-                                " this reference points to is absent: it was never set or it has been destroyed.");
+    throw MissingReferenceError(
+        "The " + name + " this reference points to is absent: it was never set or it has been destroyed.");
 }
 
-size_t LiveObjectCount() { return ObjectTableAccess::Live(); }
+size_t LiveObjectCount() {
+    return ObjectTableAccess::Live();
+}
 
 } // namespace engine

@@ -81,8 +81,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object) : id_(object ? object->Id() : ObjectId{}) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     /// The object, or null when there is none or it was destroyed.
     T* Get() const { return static_cast<T*>(Object::Find(id_)); }

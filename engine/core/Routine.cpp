@@ -83,7 +83,9 @@ void WaitForOperation::await_suspend(Routine::Handle h) const {
     detail::BeginWait(h.promise().entry, std::move(w));
 }
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     Routine::Handle h = routine.Release();
@@ -198,7 +200,8 @@ void RoutineScheduler::ResumeDue() {
                 due = nowReal + kSlack >= w.until;
                 break;
             case RoutineWait::Kind::Until: {
-                bool ok = Guarded("Routine wait condition", e.ownerPtr, [&] { due = w.condition && w.condition(); });
+                bool ok = Guarded("Routine wait condition", e.ownerPtr,
+                                  [&] { due = w.condition && w.condition(); });
                 if (!ok) {
                     Finish(e);
                     continue;

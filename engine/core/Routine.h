@@ -31,8 +31,8 @@ struct RoutineEntry;
 struct RoutineWait {
     enum class Kind { None, NextFrame, GameSeconds, RealSeconds, Until, Operation };
     Kind kind = Kind::None;
-    int frame = 0;       // the frame in which the wait began
-    double until = 0;    // GameSeconds / RealSeconds: the time at which it is over
+    int frame = 0;    // the frame in which the wait began
+    double until = 0; // GameSeconds / RealSeconds: the time at which it is over
     std::function<bool()> condition;
     AsyncOperation operation;
 };

@@ -53,8 +53,12 @@ bool NumberText(std::string_view text, std::string_view& number) {
 } // namespace
 
 // One float text rule for the whole engine; the maths module owns it since it sits below core.
-std::string Text::ToText(float value) { return FloatText::Format(value); }
-std::string Text::ToText(double value) { return FloatText::Format(value); }
+std::string Text::ToText(float value) {
+    return FloatText::Format(value);
+}
+std::string Text::ToText(double value) {
+    return FloatText::Format(value);
+}
 
 std::string Text::FormatTexts(std::string_view format, std::span<const std::string> args) {
     std::string out;

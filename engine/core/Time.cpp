@@ -7,8 +7,8 @@ namespace {
 
 struct Clock {
     int frameCount = 0;
-    double gameTime = 0;      // start of the current frame
-    double unscaledTime = 0;  // start of the current frame
+    double gameTime = 0;     // start of the current frame
+    double unscaledTime = 0; // start of the current frame
     double frameEndGameTime = 0;
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
@@ -28,21 +28,49 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 
 } // namespace
 
-int Time::FrameCount() { return C().frameCount; }
-float Time::GameTime() { return static_cast<float>(C().gameTime); }
-double Time::GameTimeAsDouble() { return C().gameTime; }
-double Time::UnscaledTimeAsDouble() { return C().unscaledTime; }
-float Time::DeltaTime() { return C().deltaTime; }
-float Time::UnscaledTime() { return static_cast<float>(C().unscaledTime); }
-float Time::UnscaledDeltaTime() { return C().unscaledDeltaTime; }
-double Time::RealtimeSinceStartup() { return C().unscaledTime + C().unscaledDeltaTime; }
-float Time::TimeScale() { return C().timeScale; }
-void Time::SetTimeScale(float scale) { C().timeScale = std::max(0.0f, scale); }
-float Time::FixedDeltaTime() { return C().fixedDeltaTime; }
-void Time::SetFixedDeltaTime(float step) { C().fixedDeltaTime = std::max(0.0001f, step); }
-float Time::FixedTime() { return static_cast<float>(C().fixedTime); }
+int Time::FrameCount() {
+    return C().frameCount;
+}
+float Time::GameTime() {
+    return static_cast<float>(C().gameTime);
+}
+double Time::GameTimeAsDouble() {
+    return C().gameTime;
+}
+double Time::UnscaledTimeAsDouble() {
+    return C().unscaledTime;
+}
+float Time::DeltaTime() {
+    return C().deltaTime;
+}
+float Time::UnscaledTime() {
+    return static_cast<float>(C().unscaledTime);
+}
+float Time::UnscaledDeltaTime() {
+    return C().unscaledDeltaTime;
+}
+double Time::RealtimeSinceStartup() {
+    return C().unscaledTime + C().unscaledDeltaTime;
+}
+float Time::TimeScale() {
+    return C().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    C().timeScale = std::max(0.0f, scale);
+}
+float Time::FixedDeltaTime() {
+    return C().fixedDeltaTime;
+}
+void Time::SetFixedDeltaTime(float step) {
+    C().fixedDeltaTime = std::max(0.0001f, step);
+}
+float Time::FixedTime() {
+    return static_cast<float>(C().fixedTime);
+}
 
-void Time::Reset() { C() = Clock{}; }
+void Time::Reset() {
+    C() = Clock{};
+}
 
 void Time::BeginFrame(float unscaledDelta) {
     Clock& c = C();

@@ -17,11 +17,21 @@ void Transform::Register(TypeRegistry& r) {
         .Field("localScale", &Transform::localScale_);
 }
 
-void Transform::SetLocalPosition(const Vector3& p) { localPosition_ = p; }
-void Transform::SetLocalRotation(const Quaternion& q) { localRotation_ = q.Normalized(); }
-Vector3 Transform::localEulerAngles() const { return localRotation_.EulerAngles(); }
-void Transform::SetLocalEulerAngles(const Vector3& euler) { localRotation_ = Quaternion::Euler(euler); }
-void Transform::SetLocalScale(const Vector3& s) { localScale_ = s; }
+void Transform::SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+}
+void Transform::SetLocalRotation(const Quaternion& q) {
+    localRotation_ = q.Normalized();
+}
+Vector3 Transform::localEulerAngles() const {
+    return localRotation_.EulerAngles();
+}
+void Transform::SetLocalEulerAngles(const Vector3& euler) {
+    localRotation_ = Quaternion::Euler(euler);
+}
+void Transform::SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+}
 
 Vector3 Transform::position() const {
     return parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
@@ -31,14 +41,20 @@ void Transform::SetPosition(const Vector3& p) {
     localPosition_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(p) : p;
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
 
 void Transform::SetRotation(const Quaternion& q) {
     localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).Normalized();
 }
 
-Vector3 Transform::eulerAngles() const { return rotation().EulerAngles(); }
-void Transform::SetEulerAngles(const Vector3& euler) { SetRotation(Quaternion::Euler(euler)); }
+Vector3 Transform::eulerAngles() const {
+    return rotation().EulerAngles();
+}
+void Transform::SetEulerAngles(const Vector3& euler) {
+    SetRotation(Quaternion::Euler(euler));
+}
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     SetPosition(p);
@@ -49,16 +65,24 @@ Vector3 Transform::lossyScale() const {
     return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
-Vector3 Transform::forward() const { return rotation() * Vector3::Forward(); }
-Vector3 Transform::right() const { return rotation() * Vector3::Right(); }
-Vector3 Transform::up() const { return rotation() * Vector3::Up(); }
+Vector3 Transform::forward() const {
+    return rotation() * Vector3::Forward();
+}
+Vector3 Transform::right() const {
+    return rotation() * Vector3::Right();
+}
+Vector3 Transform::up() const {
+    return rotation() * Vector3::Up();
+}
 
 Matrix4x4 Transform::localToWorldMatrix() const {
     Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return localToWorldMatrix().Inverse();
+}
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
     return localToWorldMatrix().MultiplyPoint3x4(local);
@@ -66,11 +90,15 @@ Vector3 Transform::TransformPoint(const Vector3& local) const {
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     return worldToLocalMatrix().MultiplyPoint3x4(world);
 }
-Vector3 Transform::TransformDirection(const Vector3& local) const { return rotation() * local; }
+Vector3 Transform::TransformDirection(const Vector3& local) const {
+    return rotation() * local;
+}
 Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
     return Quaternion::Inverse(rotation()) * world;
 }
-Vector3 Transform::TransformVector(const Vector3& local) const { return localToWorldMatrix().MultiplyVector(local); }
+Vector3 Transform::TransformVector(const Vector3& local) const {
+    return localToWorldMatrix().MultiplyVector(local);
+}
 Vector3 Transform::InverseTransformVector(const Vector3& world) const {
     return worldToLocalMatrix().MultiplyVector(world);
 }
@@ -107,7 +135,9 @@ void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
     SetRotation(Quaternion::LookRotation(dir, worldUp));
 }
 
-void Transform::LookAt(const Transform& target, const Vector3& worldUp) { LookAt(target.position(), worldUp); }
+void Transform::LookAt(const Transform& target, const Vector3& worldUp) {
+    LookAt(target.position(), worldUp);
+}
 
 Transform& Transform::root() {
     Transform* t = this;
@@ -216,6 +246,8 @@ void Transform::SetSiblingIndex(int index) {
     engine.orderDirty_ = true;
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 } // namespace engine

@@ -32,13 +32,17 @@ std::vector<const TypeInfo*> TypeRegistry::Types() const {
 }
 
 void RegisterCoreTypes(TypeRegistry& r) {
-    r.GameObjectType().Method("SetActive", &GameObject::SetActive).Method("SendMessage", &GameObject::SendMessage);
+    r.GameObjectType()
+        .Method("SetActive", &GameObject::SetActive)
+        .Method("SendMessage", &GameObject::SendMessage);
     // Component and Behaviour are bases only: they have no factory of their own worth using, but they
     // carry the methods every component shares.
     r.Component<engine::Component, engine::Component>("Component");
     r.Component<Behaviour, engine::Component>("Behaviour").Method("SetEnabled", &Behaviour::SetEnabled);
     Transform::Register(r);
-    r.Enum<LoadSceneMode>("LoadSceneMode").Value("Single", LoadSceneMode::Single).Value("Additive", LoadSceneMode::Additive);
+    r.Enum<LoadSceneMode>("LoadSceneMode")
+        .Value("Single", LoadSceneMode::Single)
+        .Value("Additive", LoadSceneMode::Additive);
 }
 
 } // namespace engine

@@ -98,10 +98,10 @@ FieldType MakeFieldType() {
     } else if constexpr (IsRef<T>::value) {
         using Target = typename IsRef<T>::Target;
         t.kind = FieldKind::ObjectRef;
-        t.refKind = std::is_same_v<Target, GameObject>         ? RefKind::GameObject
+        t.refKind = std::is_same_v<Target, GameObject>             ? RefKind::GameObject
                     : std::is_base_of_v<engine::Component, Target> ? RefKind::Component
-                    : std::is_base_of_v<DataAsset, Target>     ? RefKind::Asset
-                                                               : RefKind::Any;
+                    : std::is_base_of_v<DataAsset, Target>         ? RefKind::Asset
+                                                                   : RefKind::Any;
         t.accepts = [](const Object* o) { return dynamic_cast<const Target*>(o) != nullptr; };
         t.name = "reference";
     } else if constexpr (IsStdVector<T>::value) {
@@ -212,12 +212,13 @@ public:
     template <class C, class R, class A>
     TypeBuilder& Method(std::string name, R (C::*method)(A)) {
         using D = std::remove_cvref_t<A>;
-        TypeBuilder& b = AddMethod<C>(std::move(name), method, detail::ArgKindOf<D>(),
-                                      [](Object* self, const MethodInfo& mi, const Value& v) {
-                                          R (C::*m)(A);
-                                          std::memcpy(&m, mi.member, sizeof(m));
-                                          (static_cast<C*>(static_cast<T*>(self))->*m)(detail::ArgumentAs<D>(v));
-                                      });
+        TypeBuilder& b =
+            AddMethod<C>(std::move(name), method, detail::ArgKindOf<D>(),
+                         [](Object* self, const MethodInfo& mi, const Value& v) {
+                             R (C::*m)(A);
+                             std::memcpy(&m, mi.member, sizeof(m));
+                             (static_cast<C*>(static_cast<T*>(self))->*m)(detail::ArgumentAs<D>(v));
+                         });
         if constexpr (IsRef<D>::value) {
             using Target = typename IsRef<D>::Target;
             if (info_)

@@ -5,7 +5,10 @@
 namespace engine {
 
 void Texture::Register(TypeRegistry& r) {
-    r.Asset<Texture>("Texture").Field("width", &Texture::width).Field("height", &Texture::height).Field("file", &Texture::file);
+    r.Asset<Texture>("Texture")
+        .Field("width", &Texture::width)
+        .Field("height", &Texture::height)
+        .Field("file", &Texture::file);
 }
 
 } // namespace engine

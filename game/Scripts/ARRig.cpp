@@ -8,5 +8,7 @@ void ARRig::RegisterEnums(engine::TypeRegistry& r) {
         .Value("ARLoaction", ARMode::ARLoaction)
         .Value("PlaceOnWater", ARMode::PlaceOnWater)
         .Value("None", ARMode::None);
-    r.Enum<ARType>("ARRig.ARType").Value("Experience", ARType::Experience).Value("Collectable", ARType::Collectable);
+    r.Enum<ARType>("ARRig.ARType")
+        .Value("Experience", ARType::Experience)
+        .Value("Collectable", ARType::Collectable);
 }

@@ -1,5 +1,5 @@
-#include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
+#include "app/CommandLine.h"
 #include "engine/device/AppPaths.h"
 #include "tests/support/TempFolder.h"
 
@@ -39,8 +39,8 @@ RunResult RunWith(std::vector<std::string> args) {
 
 TEST(HeadlessRunner, LoadsTheStartSceneWithItsCatalogueAndRunsTheFrames) {
     testing_support::TempFolder data;
-    RunResult r = RunWith({"--headless", "--frames", "10", "--content", SourceDir() + "/content", "--data-dir",
-                     data.path().string()});
+    RunResult r = RunWith({"--headless", "--frames", "10", "--content", SourceDir() + "/content",
+                           "--data-dir", data.path().string()});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("Loaded scene 0 \"Start\""), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Catalogue: 11 experiences on the live trail: Crypt of Runes"), std::string::npos);
@@ -54,7 +54,7 @@ TEST(HeadlessRunner, AStartSceneThatCannotBeReadEndsWithAMessageAndStatus2) {
     std::ofstream(content.path() / "scenes/Start.json")
         << R"({"objects": [{"name": "X", "components": [{"type": "NoSuchComponent"}]}]})";
     RunResult r = RunWith({"--headless", "--frames", "1", "--content", content.path().string(), "--data-dir",
-                     content.path().string()});
+                           content.path().string()});
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("cannot load the start scene"), std::string::npos) << r.err;
     EXPECT_NE(r.out.find("Error: "), std::string::npos);
@@ -73,18 +73,19 @@ TEST(CommandLineOptions, BadOptionsAreRefusedWithAReason) {
         std::vector<std::string> args;
         const char* message;
     };
-    for (const Case& c : {Case{{"--frames"}, "--frames needs a whole number"},
-                          Case{{"--frames", "-3"}, "--frames needs a whole number"},
-                          Case{{"--frame-time", "0"}, "--frame-time needs a number of seconds"},
-                          Case{{"--content"}, "--content needs a folder"},
-                          Case{{"--fly"}, "unknown option --fly"}}) {
+    for (const Case& c :
+         {Case{{"--frames"}, "--frames needs a whole number"},
+          Case{{"--frames", "-3"}, "--frames needs a whole number"},
+          Case{{"--frame-time", "0"}, "--frame-time needs a number of seconds"},
+          Case{{"--content"}, "--content needs a folder"}, Case{{"--fly"}, "unknown option --fly"}}) {
         CommandLine options;
         auto error = CommandLine::Parse(c.args, options);
         ASSERT_TRUE(error.has_value()) << c.args[0];
         EXPECT_NE(error->find(c.message), std::string::npos) << *error;
     }
     CommandLine options;
-    EXPECT_FALSE(CommandLine::Parse({"--headless", "--frames", "5", "--frame-time", "0.02", "--editor"}, options));
+    EXPECT_FALSE(
+        CommandLine::Parse({"--headless", "--frames", "5", "--frame-time", "0.02", "--editor"}, options));
     EXPECT_TRUE(options.headless && options.editor);
     EXPECT_EQ(options.frames, 5);
     EXPECT_FLOAT_EQ(options.frameTime, 0.02f);

@@ -36,9 +36,12 @@ TEST_F(FrameOrder, PhasesRunInTheirDocumentedOrder) {
     AsyncOperation op = AsyncOperation::Create();
     op.OnCompleted([this](const AsyncOperation&) { journal.push_back("completion"); });
     op.Complete(true);
-    for (auto [hook, name] : {std::pair{Engine::Hook::FixedStep, "physics"}, {Engine::Hook::Input, "input"},
-                              {Engine::Hook::Tweens, "tweens"}, {Engine::Hook::Animation, "animation"},
-                              {Engine::Hook::Layout, "layout"}, {Engine::Hook::Render, "render"},
+    for (auto [hook, name] : {std::pair{Engine::Hook::FixedStep, "physics"},
+                              {Engine::Hook::Input, "input"},
+                              {Engine::Hook::Tweens, "tweens"},
+                              {Engine::Hook::Animation, "animation"},
+                              {Engine::Hook::Layout, "layout"},
+                              {Engine::Hook::Render, "render"},
                               {Engine::Hook::FrameEnd, "frame end"}})
         engine->AddHook(hook, [this, n = std::string(name)] { journal.push_back(n); });
     Engine::Destroy(go);
@@ -47,10 +50,10 @@ TEST_F(FrameOrder, PhasesRunInTheirDocumentedOrder) {
 
     Time::SetFixedDeltaTime(testing_support::kFrameTime); // one fixed step per frame
     Frames(1);
-    EXPECT_THAT(journal, ElementsAre("physics", "input", "B.Start", "D.Start", "B.Update", "routine",
-                                     "delayed call", "tweens", "completion", "animation", "B.LateUpdate", "layout",
-                                     "render", "B.OnDisable", "D.OnDisable", "B.OnDestroy", "D.OnDestroy",
-                                     "frame end"));
+    EXPECT_THAT(journal,
+                ElementsAre("physics", "input", "B.Start", "D.Start", "B.Update", "routine", "delayed call",
+                            "tweens", "completion", "animation", "B.LateUpdate", "layout", "render",
+                            "B.OnDisable", "D.OnDisable", "B.OnDestroy", "D.OnDestroy", "frame end"));
 }
 
 } // namespace

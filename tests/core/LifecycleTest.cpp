@@ -22,7 +22,9 @@ TEST_F(Lifecycle, SceneLoadWakesEveryObjectInHierarchyOrderAfterAllExist) {
     scenes.Add("Start", [&](Engine& e) {
         GameObject* a = e.CreateGameObject("A");
         Recorder* ra = Record(*a, journal, "A1");
-        ra->onAwake = [&](Recorder&) { objectsSeenAtFirstAwake = static_cast<int>(Engine::Current().GameObjectCount()); };
+        ra->onAwake = [&](Recorder&) {
+            objectsSeenAtFirstAwake = static_cast<int>(Engine::Current().GameObjectCount());
+        };
         Record(*a, journal, "A2");
         GameObject* child = e.CreateGameObject("A.child");
         child->transform().SetParent(&a->transform());
@@ -34,8 +36,8 @@ TEST_F(Lifecycle, SceneLoadWakesEveryObjectInHierarchyOrderAfterAllExist) {
 
     ASSERT_TRUE(engine->LoadSceneNow(0));
     EXPECT_EQ(objectsSeenAtFirstAwake, 3);
-    EXPECT_THAT(journal, ElementsAre("A1.Awake", "A1.OnEnable", "A2.Awake", "A2.OnEnable", "C.Awake", "C.OnEnable",
-                                     "B.Awake", "B.OnEnable", "loaded Start"));
+    EXPECT_THAT(journal, ElementsAre("A1.Awake", "A1.OnEnable", "A2.Awake", "A2.OnEnable", "C.Awake",
+                                     "C.OnEnable", "B.Awake", "B.OnEnable", "loaded Start"));
 
     journal.clear();
     Frames(1);
@@ -118,7 +120,8 @@ TEST_F(Lifecycle, AComponentRemovingItselfDuringItsOwnWakeGetsNoFurtherCallback)
     Frames(1);
     EXPECT_FALSE(handle);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "D.Awake"), 1);
-    EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](auto& s) { return s.rfind("D.", 0) == 0; }), 1);
+    EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](auto& s) { return s.rfind("D.", 0) == 0; }),
+              1);
 }
 
 TEST_F(Lifecycle, DestructionHappensAtTheEndOfTheFrameWithDisableBeforeDestroy) {

@@ -23,7 +23,8 @@ protected:
         });
         engine->sceneLoaded.AddListener([this](Scene s, LoadSceneMode m) {
             journal.push_back("loaded " + s.name() + (m == LoadSceneMode::Single ? " Single" : " Additive") +
-                              " index " + std::to_string(s.buildIndex()) + (s.isLoaded() ? "" : " not loaded"));
+                              " index " + std::to_string(s.buildIndex()) +
+                              (s.isLoaded() ? "" : " not loaded"));
         });
     }
     Journal journal;
@@ -130,7 +131,9 @@ TEST_F(Scenes, LookUpsGoThroughScenesInLoadOrderWithSurvivorsLastAndSkipInactive
 struct Receiver : Behaviour {
     int taps = 0;
     void OnTapped() { ++taps; }
-    static void Register(TypeRegistry& r) { r.Component<Receiver>("TestReceiver").Method("OnTapped", &Receiver::OnTapped); }
+    static void Register(TypeRegistry& r) {
+        r.Component<Receiver>("TestReceiver").Method("OnTapped", &Receiver::OnTapped);
+    }
 };
 
 TEST_F(Scenes, NamedMessagesReachTheComponentsThatHaveTheMethod) {

@@ -1,4 +1,5 @@
 #include "engine/core/Text.h"
+#include "engine/math/FloatText.h"
 
 #include <charconv>
 #include <cmath>
@@ -23,46 +24,12 @@ TEST(TextTest, BoolsAndIntegersReadLikeAGameLog) {
     EXPECT_EQ(Text::ToText("literal"), "literal"); // not "True"
 }
 
-TEST(TextTest, FloatsUseShortestDigitsInGameLogLayout) {
-    struct Case {
-        float value;
-        const char* text;
-    };
-    const Case cases[] = {
-        {0.0f, "0"},
-        {-0.0f, "-0"},
-        {55.0f, "55"},
-        {-3.0f, "-3"},
-        {0.1f, "0.1"},
-        {1.0f / 3.0f, "0.33333334"},
-        {100000.0f, "100000"},
-        {1e6f, "1000000"},
-        {1e7f, "1E+07"},
-        {12345678.0f, "12345678"},
-        {123456789.0f, "1.2345679E+08"},
-        {1e30f, "1E+30"},
-        {-1.5e30f, "-1.5E+30"},
-        {0.0001f, "0.0001"},
-        {1e-5f, "1E-05"},
-        {1.2345e-5f, "1.2345E-05"},
-        {std::numeric_limits<float>::max(), "3.4028235E+38"},
-        {std::numeric_limits<float>::denorm_min(), "1E-45"},
-        {std::numeric_limits<float>::infinity(), "Infinity"},
-        {-std::numeric_limits<float>::infinity(), "-Infinity"},
-        {std::numeric_limits<float>::quiet_NaN(), "NaN"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(Text::ToText(c.value), c.text) << c.text;
-}
-
-TEST(TextTest, DoublesSwitchToScientificAtFifteenDigits) {
-    EXPECT_EQ(Text::ToText(0.1), "0.1");
-    EXPECT_EQ(Text::ToText(-0.0), "-0");
-    EXPECT_EQ(Text::ToText(1e14), "100000000000000");
-    EXPECT_EQ(Text::ToText(1e15), "1E+15");
-    EXPECT_EQ(Text::ToText(123456789012345678.0), "1.2345678901234568E+17");
-    EXPECT_EQ(Text::ToText(1.0 / 3.0), "0.3333333333333333");
-    EXPECT_EQ(Text::ToText(5e-324), "5E-324");
+// The float layout itself is tested with FloatText, which Text uses; here only that it does.
+TEST(TextTest, NumbersUseTheEnginesFloatText) {
+    for (float f : {0.0f, 55.0f, 0.1f, 1e7f, 1.2345e-5f})
+        EXPECT_EQ(Text::ToText(f), FloatText::Format(f));
+    for (double d : {0.1, 1e15, -0.0})
+        EXPECT_EQ(Text::ToText(d), FloatText::Format(d));
 }
 
 TEST(TextTest, FloatTextParsesBackToTheSameBits) {

@@ -26,7 +26,8 @@ TEST_F(Catalogue, ASingleExperienceIsReturnedWhateverItsDistance) {
     auto* far = Experience(0, -40, 170);
     float distance = 0;
     EXPECT_EQ(List({far})->GetNearestExperience(LatLng(54, -5), distance), far);
-    EXPECT_FLOAT_EQ(distance, static_cast<float>(LatLngUtils::GetLatitudeLongitudeDistance(54, -5, -40, 170)));
+    EXPECT_FLOAT_EQ(distance,
+                    static_cast<float>(LatLngUtils::GetLatitudeLongitudeDistance(54, -5, -40, 170)));
 }
 
 TEST_F(Catalogue, TheDevelopmentListReplacesTheLiveOneEverywhere) {
@@ -81,7 +82,8 @@ TEST_F(Catalogue, TheBossUnlocksWhenIdsZeroToNineAreAllCompleted) {
 TEST_F(Catalogue, TheFirstGlobalSettingsHoldsForTheWholeRun) {
     scenes.Add("Start", [](Engine& e) {
         static float distance = 55;
-        e.CreateGameObject("GlobalSettings")->AddComponent<GlobalSettings>()->experiencePopupScanDistance = distance;
+        e.CreateGameObject("GlobalSettings")->AddComponent<GlobalSettings>()->experiencePopupScanDistance =
+            distance;
         distance = 20; // the copy in a later load has another value
     });
     ASSERT_TRUE(engine->LoadSceneNow(0));

@@ -24,7 +24,8 @@ protected:
     ~GameTest() override { engine::SettingsStore::Close(); }
 
     /// An experience owned by the test.
-    Tovik::DataAssets::ARExperience* Experience(int id, double latitude, double longitude, std::string name = "") {
+    Tovik::DataAssets::ARExperience* Experience(int id, double latitude, double longitude,
+                                                std::string name = "") {
         auto e = std::make_unique<Tovik::DataAssets::ARExperience>();
         e->experenceId = id;
         e->latitude = latitude;
@@ -34,7 +35,7 @@ protected:
         return static_cast<Tovik::DataAssets::ARExperience*>(assets.back().get());
     }
     Tovik::DataAssets::ARExperienceList* List(std::vector<Tovik::DataAssets::ARExperience*> live,
-                                             std::vector<Tovik::DataAssets::ARExperience*> dev = {}) {
+                                              std::vector<Tovik::DataAssets::ARExperience*> dev = {}) {
         auto l = std::make_unique<Tovik::DataAssets::ARExperienceList>();
         for (auto* e : live)
             l->liveExperiences.push_back(e);

@@ -1,5 +1,5 @@
-#include "game/Scripts/Data/LatLng.h"
 #include "game/Scripts/Utils/LatLngUtils.h"
+#include "game/Scripts/Data/LatLng.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +32,8 @@ TEST(LatLngPosition, RefusesValuesOutOfRange) {
         double lat, lng;
         bool valid;
     };
-    for (Case c : {Case{90, 180, true}, Case{-90, -180, true}, Case{90.0001, 0, false}, Case{0, -180.5, false},
-                   Case{NAN, 0, false}}) {
+    for (Case c : {Case{90, 180, true}, Case{-90, -180, true}, Case{90.0001, 0, false},
+                   Case{0, -180.5, false}, Case{NAN, 0, false}}) {
         if (c.valid)
             EXPECT_NO_THROW(LatLng(c.lat, c.lng)) << c.lat << "," << c.lng;
         else

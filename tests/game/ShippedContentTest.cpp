@@ -34,13 +34,17 @@ TEST_F(ShippedContent, TheStartSceneHoldsTheCatalogueOfTheWholeTrail) {
     const auto& list = GlobalSettings::instance->aRExperienceList->Experiences();
     ASSERT_EQ(list.size(), 11u);
 
-    const std::map<std::string, ARRig::ARMode> modes = {
-        {"Crypt of Runes", ARRig::ARMode::PlanePlacement}, {"Boss", ARRig::ARMode::PlanePlacement},
-        {"Burial Ground", ARRig::ARMode::ARLoaction},      {"Mummified Cat", ARRig::ARMode::PlanePlacement},
-        {"Music Man", ARRig::ARMode::None},                {"Unmarked Doors", ARRig::ARMode::PlanePlacement},
-        {"Phantom Bells", ARRig::ARMode::PlanePlacement},  {"Shadow People", ARRig::ARMode::PlanePlacement},
-        {"Ghost Ship", ARRig::ARMode::PlaceOnWater},       {"Doppelganger", ARRig::ARMode::PlanePlacement},
-        {"Witchfinder", ARRig::ARMode::PlanePlacement}};
+    const std::map<std::string, ARRig::ARMode> modes = {{"Crypt of Runes", ARRig::ARMode::PlanePlacement},
+                                                        {"Boss", ARRig::ARMode::PlanePlacement},
+                                                        {"Burial Ground", ARRig::ARMode::ARLoaction},
+                                                        {"Mummified Cat", ARRig::ARMode::PlanePlacement},
+                                                        {"Music Man", ARRig::ARMode::None},
+                                                        {"Unmarked Doors", ARRig::ARMode::PlanePlacement},
+                                                        {"Phantom Bells", ARRig::ARMode::PlanePlacement},
+                                                        {"Shadow People", ARRig::ARMode::PlanePlacement},
+                                                        {"Ghost Ship", ARRig::ARMode::PlaceOnWater},
+                                                        {"Doppelganger", ARRig::ARMode::PlanePlacement},
+                                                        {"Witchfinder", ARRig::ARMode::PlanePlacement}};
     std::set<int> ids;
     int bosses = 0;
     for (const auto& ref : list) {

@@ -18,7 +18,8 @@ std::string TestSceneSource::SceneNameForKey(const std::string& key) const {
 
 bool TestSceneSource::BuildScene(const engine::SceneRequest& request, engine::Scene, std::string& error) {
     for (size_t i = 0; i < scenes_.size(); ++i)
-        if (request.key.empty() ? static_cast<int>(i) == request.buildIndex : scenes_[i].name == request.key) {
+        if (request.key.empty() ? static_cast<int>(i) == request.buildIndex
+                                : scenes_[i].name == request.key) {
             scenes_[i].build(engine::Engine::Current());
             return true;
         }

@@ -7,7 +7,9 @@ LogCapture::LogCapture() {
     sink_ = engine::Log::AddSink([this](const engine::LogEntry& e) { entries_.push_back(e); });
 }
 
-LogCapture::~LogCapture() { engine::Log::RemoveSink(sink_); }
+LogCapture::~LogCapture() {
+    engine::Log::RemoveSink(sink_);
+}
 
 std::vector<std::string> LogCapture::Lines() const {
     std::vector<std::string> out;
@@ -23,7 +25,9 @@ bool LogCapture::Contains(std::string_view text, engine::LogLevel level) const {
     return false;
 }
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 int LogCapture::Count(std::string_view text) const {
     int n = 0;

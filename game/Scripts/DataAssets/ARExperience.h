@@ -54,7 +54,9 @@ public:
     LatLng ExperienceLocation() const { return LatLng(latitude, longitude); }
     const engine::AssetReference& arAsset() const { return _arAsset; }
     const engine::AssetReference& arCollectableRewardAsset() const { return _arCollectableReward; }
-    const engine::AssetReference& arExtraCollectableRewardAsset() const { return _bossExtraCollectableReward; }
+    const engine::AssetReference& arExtraCollectableRewardAsset() const {
+        return _bossExtraCollectableReward;
+    }
     /// (arPreviewWidth, arPreviewLength).
     engine::Vector2 GetPreviewSize() const { return {arPreviewWidth, arPreviewLength}; }
     ARRig::ARMode GetPreferedARMode() const { return preferedARMode; }

@@ -24,9 +24,13 @@ const std::vector<engine::Ref<ARExperience>>& ARExperienceList::Experiences() co
     return useDevExperiences ? devExperiences : liveExperiences;
 }
 
-LatLng ARExperienceList::devLocation() const { return LatLng(dev_startLocation.x, dev_startLocation.y); }
+LatLng ARExperienceList::devLocation() const {
+    return LatLng(dev_startLocation.x, dev_startLocation.y);
+}
 
-LatLng ARExperienceList::liveLocation() const { return LatLng(live_startLocation.x, live_startLocation.y); }
+LatLng ARExperienceList::liveLocation() const {
+    return LatLng(live_startLocation.x, live_startLocation.y);
+}
 
 ARExperience* ARExperienceList::GetNearestExperience(const LatLng& toLoaction, float& distance) const {
     double best = std::numeric_limits<double>::max();
@@ -35,7 +39,8 @@ ARExperience* ARExperienceList::GetNearestExperience(const LatLng& toLoaction, f
     for (size_t i = 0; i < list.size(); ++i) {
         ARExperience* experience = list[i].Get();
         if (!experience) {
-            engine::Log::Error("The catalogue's entry " + std::to_string(i) + " is missing; the nearest search skips it.");
+            engine::Log::Error("The catalogue's entry " + std::to_string(i) +
+                               " is missing; the nearest search skips it.");
             continue;
         }
         LatLng position;
@@ -43,12 +48,13 @@ ARExperience* ARExperienceList::GetNearestExperience(const LatLng& toLoaction, f
             position = experience->ExperienceLocation();
         } catch (const std::out_of_range& e) {
             // One bad entry must not stop the AR start or the map's guide card.
-            engine::Log::Error("The experience \"" + experience->experienceName +
-                               "\" has an invalid position and is skipped by the nearest search: " + e.what());
+            engine::Log::Error(
+                "The experience \"" + experience->experienceName +
+                "\" has an invalid position and is skipped by the nearest search: " + e.what());
             continue;
         }
-        const double d = LatLngUtils::GetLatitudeLongitudeDistance(toLoaction.latitude(), toLoaction.longitude(),
-                                                                   position.latitude(), position.longitude());
+        const double d = LatLngUtils::GetLatitudeLongitudeDistance(
+            toLoaction.latitude(), toLoaction.longitude(), position.latitude(), position.longitude());
         if (d < best) {
             best = d;
             nearest = experience;
@@ -63,7 +69,8 @@ bool ARExperienceList::IsBossUnlocked() const {
     static constexpr int kOrder[] = {1, 2, 0, 3, 4, 6, 5, 7, 8, 9};
     bool unlocked = true;
     for (int id : kOrder) {
-        const std::string text = engine::SettingsStore::GetString("experience:" + std::to_string(id), "false");
+        const std::string text =
+            engine::SettingsStore::GetString("experience:" + std::to_string(id), "false");
         bool completed = false;
         // Text that is neither "true" nor "false" reads as not completed; the stored text stays as it is.
         if (!engine::Text::ParseBool(text, completed))
