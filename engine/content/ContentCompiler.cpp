@@ -19,7 +19,9 @@ std::string Describe(const json& j) {
     return text;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 const char* ArgumentName(ArgKind kind) {
     switch (kind) {
@@ -62,8 +64,8 @@ const char* const kReferenceForms = "null, {\"ref\": id}, {\"asset\": key} or {\
 
 } // namespace
 
-ContentCompiler::ContentCompiler(const TypeRegistry& registry, const LayerNames& layers, ContentLibrary* library,
-                                 std::string file)
+ContentCompiler::ContentCompiler(const TypeRegistry& registry, const LayerNames& layers,
+                                 ContentLibrary* library, std::string file)
     : registry_(registry), layers_(layers), library_(library), file_(std::move(file)) {}
 
 json ContentCompiler::Parse(std::string_view text, const std::string& file) {
@@ -72,7 +74,8 @@ json ContentCompiler::Parse(std::string_view text, const std::string& file) {
     } catch (const json::parse_error& e) {
         std::string message = e.what();
         // The parser's own text carries its exception id before the readable part.
-        if (size_t close = message.find("] "); message.starts_with("[json.exception") && close != std::string::npos)
+        if (size_t close = message.find("] ");
+            message.starts_with("[json.exception") && close != std::string::npos)
             message.erase(0, close + 2);
         throw ContentError(file + ": invalid JSON: " + message + " (byte " + std::to_string(e.byte) + ")");
     }
@@ -233,8 +236,9 @@ void ContentCompiler::CompileObject(const json& j, int parent, ContentTemplate& 
                 Expected("an array of objects", v);
             children = &v;
         } else {
-            Fail("unknown member of an object (it has name, id, active, tag, layer, transform, components and "
-                 "children)");
+            Fail(
+                "unknown member of an object (it has name, id, active, tag, layer, transform, components and "
+                "children)");
         }
         Pop(mark);
     }
@@ -547,7 +551,10 @@ ContentValue ContentCompiler::CompileValue(const json& j, const FieldType& type)
             if (!info.ValueOf(j.get_ref<const std::string&>(), v.integer)) {
                 std::string names;
                 for (size_t i = 0; i < info.values.size(); ++i)
-                    names += (i == 0 ? "" : i + 1 == info.values.size() ? " and " : ", ") + info.values[i].first;
+                    names += (i == 0                        ? ""
+                              : i + 1 == info.values.size() ? " and "
+                                                            : ", ") +
+                             info.values[i].first;
                 Fail("unknown value " + Describe(j) + " of " + enumName + " (it has " + names + ")");
             }
         } else if (FitsInt(j)) {

@@ -23,7 +23,8 @@ class TypeRegistry;
 class ContentCompiler {
 public:
     /// A compiler for the file `file`; assets named by key come from `library` (none when null).
-    ContentCompiler(const TypeRegistry& registry, const LayerNames& layers, ContentLibrary* library, std::string file);
+    ContentCompiler(const TypeRegistry& registry, const LayerNames& layers, ContentLibrary* library,
+                    std::string file);
 
     /// Parses `text` as JSON; a syntax error throws ContentError with the file and the parser's position.
     static nlohmann::json Parse(std::string_view text, const std::string& file);

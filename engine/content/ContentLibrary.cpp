@@ -107,7 +107,8 @@ bool ContentLibrary::ReadLayerNames() {
         LayerNames names;
         for (auto it = document.begin(); it != document.end(); ++it) {
             if (it.key() != "layers")
-                throw ContentError(file + ": " + it.key() + ": unknown member of the layer names (it has layers)");
+                throw ContentError(file + ": " + it.key() +
+                                   ": unknown member of the layer names (it has layers)");
             if (!it->is_object())
                 throw ContentError(file + ": layers: expected an object of layer index to name");
             for (auto layer = it->begin(); layer != it->end(); ++layer) {
@@ -146,7 +147,8 @@ bool ContentLibrary::ReadBuildList() {
         std::vector<std::string> scenes;
         for (auto it = document.begin(); it != document.end(); ++it) {
             if (it.key() != "scenes")
-                throw ContentError(file + ": " + it.key() + ": unknown member of the build list (it has scenes)");
+                throw ContentError(file + ": " + it.key() +
+                                   ": unknown member of the build list (it has scenes)");
             if (!it->is_array())
                 throw ContentError(file + ": scenes: expected an array of scene keys");
             for (size_t i = 0; i < it->size(); ++i) {
@@ -229,7 +231,8 @@ DataAsset* ContentLibrary::ReadAsset(const std::string& key, std::string& error)
     }
 }
 
-void ContentLibrary::LogWrongType(const std::string& key, const DataAsset& asset, const TypeInfo* wanted) const {
+void ContentLibrary::LogWrongType(const std::string& key, const DataAsset& asset,
+                                  const TypeInfo* wanted) const {
     Log::Error(FileOf(key) + ": asset: the asset is a " + asset.TypeName() + ", not a " +
                (wanted ? wanted->Name() : std::string("type it can be used as")));
 }
@@ -284,7 +287,8 @@ const ContentTemplate* ContentLibrary::LoadTemplate(const std::string& key) {
     return tree;
 }
 
-std::unique_ptr<ContentTemplate> ContentLibrary::ParseTemplate(std::string_view text, const std::string& key) {
+std::unique_ptr<ContentTemplate> ContentLibrary::ParseTemplate(std::string_view text,
+                                                               const std::string& key) {
     std::string error;
     std::unique_ptr<ContentTemplate> tree = CompileTree(text, key, true, error);
     if (!tree)

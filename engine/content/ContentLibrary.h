@@ -27,6 +27,7 @@ class ContentLibrary : public SceneSource {
 public:
     /// A library reading types from `registry`; nothing is open yet.
     explicit ContentLibrary(const TypeRegistry& registry);
+    /// A library reading types from the process-wide registry.
     ContentLibrary();
     ~ContentLibrary() override;
     ContentLibrary(const ContentLibrary&) = delete;
@@ -65,10 +66,14 @@ public:
     /// Loads an asset named inside another file: null with `error` set (not logged) when it fails.
     DataAsset* LoadAssetFor(const std::string& key, std::string& error);
 
-    // SceneSource
+    // SceneSource: the build list's scenes by index, any object-tree file by key.
+    /// Number of scenes in the build list.
     int BuildSceneCount() const override { return static_cast<int>(buildScenes_.size()); }
+    /// The file stem of build scene `index`; "" when there is none.
     std::string BuildSceneName(int index) const override;
+    /// The file stem of `key`; "" when it has no file.
     std::string SceneNameForKey(const std::string& key) const override;
+    /// Creates the scene's root objects while the engine holds the build open; false with the error.
     bool BuildScene(const SceneRequest& request, Scene into, std::string& error) override;
 
 private:

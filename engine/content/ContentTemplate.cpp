@@ -9,7 +9,8 @@
 
 namespace engine {
 
-ContentTemplate::ContentTemplate(std::string key, std::string file) : key_(std::move(key)), file_(std::move(file)) {}
+ContentTemplate::ContentTemplate(std::string key, std::string file)
+    : key_(std::move(key)), file_(std::move(file)) {}
 
 void ContentTemplate::Finish(uint32_t slotCount, size_t rootCount) {
     slotCount_ = slotCount;
@@ -67,8 +68,8 @@ bool ContentTemplate::Build(Transform* parent, bool worldPositionStays, std::vec
     return true;
 }
 
-GameObject* ContentTemplate::InstantiateWith(Transform* parent, bool worldPositionStays, const Vector3* position,
-                                             const Quaternion* rotation) const {
+GameObject* ContentTemplate::InstantiateWith(Transform* parent, bool worldPositionStays,
+                                             const Vector3* position, const Quaternion* rotation) const {
     Engine& engine = Engine::Current();
     std::vector<GameObject*> roots;
     std::string error;

@@ -56,12 +56,14 @@ public:
     /// the error logged and nothing created, when the instance cannot be made.
     GameObject* Instantiate(Transform* parent = nullptr, bool worldPositionStays = false) const;
     /// The same, placed at world `position` and `rotation`.
-    GameObject* Instantiate(const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr) const;
+    GameObject* Instantiate(const Vector3& position, const Quaternion& rotation,
+                            Transform* parent = nullptr) const;
 
     /// Creates every root object of the file (under `parent` when given) while the caller holds an
     /// engine build open, appending them to `roots`. False with `error` set when it fails; the caller
     /// then discards `roots`.
-    bool Build(Transform* parent, bool worldPositionStays, std::vector<GameObject*>& roots, std::string& error) const;
+    bool Build(Transform* parent, bool worldPositionStays, std::vector<GameObject*>& roots,
+               std::string& error) const;
 
     // The pre-resolved form, filled by the content compiler.
     std::vector<ObjectEntry>& Objects() { return objects_; }

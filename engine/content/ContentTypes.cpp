@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void RegisterContentTypes(TypeRegistry& registry) { (void)registry; }
+void RegisterContentTypes(TypeRegistry& registry) {
+    (void)registry;
+}
 
 } // namespace engine

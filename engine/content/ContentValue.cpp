@@ -1,7 +1,6 @@
 #include "engine/content/ContentValue.h"
 
 #include "engine/content/ContentError.h"
-#include "engine/content/RefField.h"
 #include "engine/core/AssetReference.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -74,7 +73,7 @@ void ContentValue::Apply(void* address, const FieldType& type, std::span<Object*
             items[i].Apply(type.arrayAt(address, i), *type.element, live);
         break;
     case FieldKind::ObjectRef:
-        RefField::Set(address, ResolveObject(live));
+        type.setRef(address, ResolveObject(live));
         break;
     case FieldKind::AssetReference:
         static_cast<AssetReference*>(address)->key = text;

@@ -73,7 +73,8 @@ public:
     /// of the instance by slot. Throws ContentError when a reference names an object that does not fit.
     void Apply(void* address, const FieldType& type, std::span<Object* const> live) const;
     /// Sets each member value into the fields of `owner` (an Object* for components and assets).
-    static void ApplyMembers(void* owner, const std::vector<ContentValue>& members, std::span<Object* const> live);
+    static void ApplyMembers(void* owner, const std::vector<ContentValue>& members,
+                             std::span<Object* const> live);
     /// The id a reference value stands for in the instance `live`.
     ObjectId ResolveObject(std::span<Object* const> live) const;
 

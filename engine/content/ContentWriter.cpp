@@ -1,6 +1,5 @@
 #include "engine/content/ContentWriter.h"
 
-#include "engine/content/RefField.h"
 #include "engine/core/AssetReference.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/Engine.h"
@@ -40,7 +39,9 @@ Json Floats(std::initializer_list<float> values) {
     return array;
 }
 
-bool IsTransform(const Component& c) { return &c == &c.gameObject().transform(); }
+bool IsTransform(const Component& c) {
+    return &c == &c.gameObject().transform();
+}
 
 /// Writes one tree or asset: the objects inside it, the local ids of those referred to, and values.
 class TreeWriter {
@@ -208,7 +209,7 @@ public:
             return array;
         }
         case FieldKind::ObjectRef:
-            return Reference(RefField::Get(address), name);
+            return Reference(type.getRef(address), name);
         case FieldKind::AssetReference: {
             const auto& ref = *static_cast<const AssetReference*>(address);
             return ref.IsSet() ? Json(ref.key) : Json(nullptr);
@@ -252,7 +253,8 @@ public:
             } else {
                 const engine::Object* target = engine::Object::Find(call.target);
                 if (!target || !members_.count(target)) {
-                    Warn("a call of event \"" + name + "\" is bound to an object outside the objects written; it is "
+                    Warn("a call of event \"" + name +
+                         "\" is bound to an object outside the objects written; it is "
                          "left out");
                     continue;
                 }
@@ -302,14 +304,21 @@ private:
     bool marking_ = false;
 };
 
-std::string Scalar(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string Scalar(const Json& j) {
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
-/// Objects one member a line; arrays of plain values on one line, as vectors and colours read best.
+/// Objects one member a line; arrays of plain values and one-member objects such as {"ref": 3} on one
+/// line, as vectors, colours and references read best.
 void Print(const Json& j, int indent, std::string& out) {
     const std::string inner(static_cast<size_t>(indent + 2), ' ');
     if (j.is_object()) {
         if (j.empty()) {
             out += "{}";
+            return;
+        }
+        if (j.size() == 1 && !j.begin()->is_structured()) {
+            out += "{" + Scalar(Json(j.begin().key())) + ": " + Scalar(*j.begin()) + "}";
             return;
         }
         out += "{\n";
@@ -366,7 +375,8 @@ std::string ContentWriter::WriteObjects(const std::vector<const GameObject*>& ro
 }
 
 std::string ContentWriter::WriteScene(const Scene& scene) const {
-    std::vector<const GameObject*> roots(scene.GetRootGameObjects().begin(), scene.GetRootGameObjects().end());
+    std::vector<const GameObject*> roots(scene.GetRootGameObjects().begin(),
+                                         scene.GetRootGameObjects().end());
     return WriteObjects(roots);
 }
 

@@ -1,6 +1,5 @@
 #include "engine/content/ObjectCloner.h"
 
-#include "engine/content/RefField.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -41,10 +40,11 @@ public:
             if (c == &from)
                 continue;
             const TypeInfo* type = c->Type();
-            Component* made = type && type->Kind() == TypeKind::Component ? copy->AddComponent(*type) : nullptr;
+            Component* made =
+                type && type->Kind() == TypeKind::Component ? copy->AddComponent(*type) : nullptr;
             if (!made) {
                 Log::Warning("A " + c->TypeName() + " of " + DescribeObject(&original) +
-                             " is not a registered component type and is not copied.");
+                             " has no registered type it can be made from and is not copied.");
                 continue;
             }
             if (!c->enabled())
@@ -66,7 +66,8 @@ public:
         for (auto [from, to] : components_)
             for (const FieldInfo* field : from->Type()->AllFields())
                 CopyValue(field->Address(static_cast<Object*>(to)),
-                          field->Address(const_cast<Object*>(static_cast<const Object*>(from))), *field->type);
+                          field->Address(const_cast<Object*>(static_cast<const Object*>(from))),
+                          *field->type);
     }
 
 private:
@@ -93,7 +94,7 @@ private:
             return;
         }
         case FieldKind::ObjectRef:
-            RefField::Set(to, Map(RefField::Get(from)));
+            type.setRef(to, Map(type.getRef(from)));
             return;
         case FieldKind::Event: {
             EventBase* target = type.asEvent(to);
@@ -119,8 +120,8 @@ private:
     std::vector<std::pair<const Component*, Component*>> components_;
 };
 
-GameObject* CloneWith(const GameObject& original, Transform* parent, bool worldPositionStays, const Vector3* position,
-                      const Quaternion* rotation) {
+GameObject* CloneWith(const GameObject& original, Transform* parent, bool worldPositionStays,
+                      const Vector3* position, const Quaternion* rotation) {
     Engine& engine = Engine::Current();
     engine.BeginBuild();
     TreeCopy copy;
@@ -153,8 +154,8 @@ GameObject* ObjectCloner::Clone(const GameObject& original, Transform* parent, b
     return CloneWith(original, parent, worldPositionStays, nullptr, nullptr);
 }
 
-GameObject* ObjectCloner::Clone(const GameObject& original, const Vector3& position, const Quaternion& rotation,
-                                Transform* parent) {
+GameObject* ObjectCloner::Clone(const GameObject& original, const Vector3& position,
+                                const Quaternion& rotation, Transform* parent) {
     return CloneWith(original, parent, true, &position, &rotation);
 }
 

@@ -18,7 +18,8 @@ public:
     /// A copy of `original` and everything below it, under `parent` (at the top level of the active
     /// scene when null). With `worldPositionStays` the copy keeps the original's world pose, else its
     /// local pose. Null, with the error logged and nothing created, when a component cannot be made.
-    static GameObject* Clone(const GameObject& original, Transform* parent = nullptr, bool worldPositionStays = true);
+    static GameObject* Clone(const GameObject& original, Transform* parent = nullptr,
+                             bool worldPositionStays = true);
     /// The same, placed at world `position` and `rotation`.
     static GameObject* Clone(const GameObject& original, const Vector3& position, const Quaternion& rotation,
                              Transform* parent = nullptr);

@@ -34,7 +34,7 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
-    /// Layer index 0..31 (see Layers for names).
+    /// Layer index 0..31; content names layers (see LayerNames in the content module).
     int layer() const { return layer_; }
     void SetLayer(int layer);
 

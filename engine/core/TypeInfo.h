@@ -68,6 +68,9 @@ struct FieldType {
     void* (*arrayAt)(void* array, size_t index) = nullptr;
     RefKind refKind = RefKind::Any;
     bool (*accepts)(const Object* object) = nullptr; // ObjectRef: is the object of the right type
+    const TypeInfo* const* refType = nullptr;        // ObjectRef: the registered target type, once registered
+    ObjectId (*getRef)(const void* field) = nullptr; // ObjectRef: the id the reference holds
+    void (*setRef)(void* field, ObjectId id) = nullptr;
     EventBase* (*asEvent)(void* field) = nullptr;
     void (*copy)(void* dst, const void* src) = nullptr; // plain value copy
 };
@@ -90,6 +93,7 @@ struct MethodInfo {
     std::string name;
     ArgKind arg = ArgKind::None;
     bool (*acceptsObject)(const Object*) = nullptr; // ArgKind::Object
+    const TypeInfo* const* argType = nullptr;       // ArgKind::Object: the registered target type
     void (*invoke)(Object* self, const MethodInfo& method, const Value& arg) = nullptr;
     alignas(std::max_align_t) unsigned char member[16] = {};
 

@@ -103,6 +103,9 @@ FieldType MakeFieldType() {
                     : std::is_base_of_v<DataAsset, Target>         ? RefKind::Asset
                                                                    : RefKind::Any;
         t.accepts = [](const Object* o) { return dynamic_cast<const Target*>(o) != nullptr; };
+        t.refType = &TypeSlot<Target>();
+        t.getRef = [](const void* f) { return static_cast<const T*>(f)->Id(); };
+        t.setRef = [](void* f, ObjectId id) { *static_cast<T*>(f) = T::FromId(id); };
         t.name = "reference";
     } else if constexpr (IsStdVector<T>::value) {
         using E = typename T::value_type;
@@ -221,16 +224,20 @@ public:
                          });
         if constexpr (IsRef<D>::value) {
             using Target = typename IsRef<D>::Target;
-            if (info_)
+            if (info_) {
                 info_->methods_.back().acceptsObject = [](const Object* o) {
                     return dynamic_cast<const Target*>(o) != nullptr;
                 };
+                info_->methods_.back().argType = &TypeSlot<Target>();
+            }
         } else if constexpr (std::is_pointer_v<D>) {
             using Target = std::remove_cv_t<std::remove_pointer_t<D>>;
-            if (info_)
+            if (info_) {
                 info_->methods_.back().acceptsObject = [](const Object* o) {
                     return dynamic_cast<const Target*>(o) != nullptr;
                 };
+                info_->methods_.back().argType = &TypeSlot<Target>();
+            }
         }
         return b;
     }
