@@ -6,6 +6,7 @@
 #include "game/Scripts/DataAssets/ARExperience.h"
 #include "game/Scripts/DataAssets/ARExperienceList.h"
 #include "game/Scripts/Managers/GlobalSettings.h"
+#include "game/Scripts/Managers/OnSceneLoadedState.h"
 #include "game/UserManager.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
@@ -15,5 +16,6 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     Tovik::DataAssets::ARExperience::Register(registry);
     Tovik::DataAssets::ARExperienceList::Register(registry);
     Tovik::GlobalSettings::Register(registry);
+    Tovik::Managers::OnSceneLoadedState::Register(registry);
     Tovik::User::UserManager::Register(registry);
 }

@@ -1,0 +1,57 @@
+#include "game/Scripts/Managers/OnSceneLoadedState.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace Tovik::Managers {
+
+void OnSceneLoadedState::Register(engine::TypeRegistry& r) {
+    r.Enum<GameStates>("OnSceneLoadedState.GameStates")
+        .Value("Start", GameStates::Start)
+        .Value("Map", GameStates::Map)
+        .Value("AR", GameStates::AR);
+    r.Component<OnSceneLoadedState>("OnSceneLoadedState")
+        .Field("onSceneLoadState", &OnSceneLoadedState::onSceneLoadState)
+        .Field("onARLoadType", &OnSceneLoadedState::onARLoadType)
+        .Field("arScene", &OnSceneLoadedState::arScene)
+        .Field("experienceCollectable", &OnSceneLoadedState::experienceCollectable)
+        .Field("loadBossExtraCollectable", &OnSceneLoadedState::loadBossExtraCollectable)
+        .Field("forceLoadARExperience", &OnSceneLoadedState::forceLoadARExperience)
+        .Method("Reset", &OnSceneLoadedState::Reset);
+}
+
+void OnSceneLoadedState::OnEnable() {
+    if (instance) {
+        engine::Engine::DestroyImmediate(this);
+        return;
+    }
+    instance = this;
+    engine::Engine::DontDestroyOnLoad(&gameObject());
+    // Kept for the whole run; bound to this component, so it cannot outlive it.
+    engine::Engine::Current().sceneLoaded.AddListener(this, &OnSceneLoadedState::OnSceneLoaded);
+}
+
+void OnSceneLoadedState::Reset() {
+    onSceneLoadState = GameStates::Start;
+    onARLoadType = ARRig::ARType::Experience;
+    experienceCollectable = nullptr;
+    forceLoadARExperience = nullptr;
+    loadBossExtraCollectable = false;
+}
+
+void OnSceneLoadedState::ChangeToARCollectableScene(DataAssets::ARExperience* experience, bool extraBossCollectable) {
+    experienceCollectable = experience;
+    onARLoadType = ARRig::ARType::Collectable;
+    loadBossExtraCollectable = extraBossCollectable;
+    engine::Engine::Current().LoadScene(arScene.key, engine::LoadSceneMode::Single);
+}
+
+void OnSceneLoadedState::OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode) {
+    engine::Log::Message("OnSceneLoaded: " + scene.name());
+    engine::Log::Message(engine::EnumName(mode));
+    if (scene.buildIndex() == 0)
+        forceLoadARExperience = nullptr;
+}
+
+} // namespace Tovik::Managers
