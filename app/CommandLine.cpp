@@ -11,6 +11,7 @@ std::string CommandLine::Usage() {
            "  --headless            run without a window, on a fixed frame time, printing the log to\n"
            "                        standard output (one line per entry)\n"
            "  --frames N            run N frames, then stop (default 600)\n"
+           "  --script FILE         run the commands of FILE against the game instead (see README.md)\n"
            "  --frame-time S        seconds per frame when headless (default 0.0166667, 60 frames a second)\n"
            "  --content DIR         the content folder (default: ./content, else the one of the build)\n"
            "  --data-dir DIR        folder of the settings store and save files (default: the XDG data "
@@ -23,10 +24,9 @@ std::string CommandLine::Usage() {
 std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](const char* what) -> std::optional<std::string> {
+        auto value = [&]() -> std::optional<std::string> {
             if (i + 1 >= args.size())
                 return std::nullopt;
-            (void)what;
             return args[++i];
         };
         if (a == "--headless") {
@@ -36,22 +36,27 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (a == "--editor") {
             out.editor = true;
         } else if (a == "--frames") {
-            auto v = value("N");
+            auto v = value();
             int n = 0;
             if (!v || !engine::Text::ParseInt(*v, n) || n < 0)
                 return "--frames needs a whole number of frames, 0 or more";
             out.frames = n;
         } else if (a == "--frame-time") {
-            auto v = value("S");
+            auto v = value();
             float s = 0;
             if (!v || !engine::Text::ParseFloat(*v, s) || !(s > 0) || s > 1)
                 return "--frame-time needs a number of seconds above 0 and at most 1";
             out.frameTime = s;
         } else if (a == "--content" || a == "--data-dir" || a == "--cache-dir") {
-            auto v = value("DIR");
+            auto v = value();
             if (!v || v->empty())
                 return a + " needs a folder";
             (a == "--content" ? out.contentDir : a == "--data-dir" ? out.dataDir : out.cacheDir) = *v;
+        } else if (a == "--script") {
+            auto v = value();
+            if (!v || v->empty())
+                return "--script needs a file";
+            out.scriptFile = *v;
         } else {
             return "unknown option " + a + " (see --help)";
         }

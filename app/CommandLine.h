@@ -14,6 +14,7 @@ struct CommandLine {
     std::string contentDir;
     std::string dataDir;
     std::string cacheDir;
+    std::string scriptFile;
 
     /// Reads the arguments (without the program name). Returns an error message for a bad option.
     static std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLine& out);

@@ -1,5 +1,7 @@
 #include "app/HeadlessRunner.h"
 
+#include "app/ScriptRunner.h"
+
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -7,10 +9,14 @@
 #include "engine/device/AppInfo.h"
 #include "engine/device/AppPaths.h"
 #include "engine/device/SettingsStore.h"
+#include "engine/device/SimulatedNetwork.h"
 #include "game/GameModule.h"
 #include "game/Scripts/Managers/GlobalSettings.h"
 
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
 
 #ifndef GRIMSHOLT_BUILD_CONTENT_DIR
 #define GRIMSHOLT_BUILD_CONTENT_DIR "content"
@@ -37,6 +43,22 @@ void HeadlessRunner::LogCatalogue() {
                          (list.useDevExperiences ? "development" : "live") + " trail: " + names);
 }
 
+bool HeadlessRunner::ReadScript(const std::string& path, std::vector<ScriptRunner::Line>& lines,
+                                std::ostream& err) {
+    std::ifstream file(path);
+    if (!file) {
+        err << "grimsholt: cannot read the script " << path << "\n";
+        return false;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    if (auto error = ScriptRunner::Parse(text.str(), lines)) {
+        err << *error << "\n";
+        return false;
+    }
+    return true;
+}
+
 int HeadlessRunner::Run(const CommandLine& options, std::ostream& out, std::ostream& err) {
     using namespace engine;
     const std::string contentDir = options.contentDir.empty() ? DefaultContentDir() : options.contentDir;
@@ -45,6 +67,9 @@ int HeadlessRunner::Run(const CommandLine& options, std::ostream& out, std::ostr
         err << "grimsholt: the content folder " << contentDir << " does not exist\n";
         return 2;
     }
+    std::vector<ScriptRunner::Line> lines;
+    if (!options.scriptFile.empty() && !ReadScript(options.scriptFile, lines, err))
+        return 2;
 
     if (!options.dataDir.empty())
         AppPaths::SetDataDir(options.dataDir);
@@ -56,34 +81,45 @@ int HeadlessRunner::Run(const CommandLine& options, std::ostream& out, std::ostr
     Log::SetStandardError(false);
     const Log::SinkId sink = Log::AddSink([&out](const LogEntry& e) { out << Log::OneLine(e) << std::endl; });
     Log::SetFile(AppPaths::LogFile());
-
     RegisterGameTypes(TypeRegistry::Global());
-    int status = 0;
-    {
-        ContentLibrary library;
-        if (!library.Open(contentDir) || library.BuildSceneCount() == 0) {
-            err << "grimsholt: cannot read the content folder " << contentDir
-                << (library.BuildSceneCount() == 0 ? ": it lists no scenes" : "") << "\n";
-            status = 2;
-        } else {
-            Engine engine;
-            engine.SetSceneSource(&library);
-            if (!engine.LoadSceneNow(0)) {
-                err << "grimsholt: cannot load the start scene of " << contentDir << " (see the log)\n";
-                status = 2;
-            } else {
-                Log::Message("Loaded scene 0 \"" + engine.ActiveScene().name() + "\" from " + contentDir);
-                LogCatalogue();
-                int frame = 0;
-                for (; frame < options.frames && !AppInfo::QuitRequested(); ++frame)
-                    engine.Step(options.frameTime);
-                Log::Message("Ran " + std::to_string(frame) + " frames");
-            }
-        }
-    }
+    // Headless, the phone's services are the simulated ones, so that a run repeats exactly.
+    SimulatedNetwork::SetEnabled(true);
+
+    const int status = RunGame(options, contentDir, lines, err);
+
     SettingsStore::Close();
     Log::SetFile({});
     Log::RemoveSink(sink);
     Log::SetStandardError(true);
+    SimulatedNetwork::SetEnabled(false);
     return status;
+}
+
+int HeadlessRunner::RunGame(const CommandLine& options, const std::string& contentDir,
+                            const std::vector<ScriptRunner::Line>& lines, std::ostream& err) {
+    using namespace engine;
+    ContentLibrary library;
+    if (!library.Open(contentDir) || library.BuildSceneCount() == 0) {
+        err << "grimsholt: cannot read the content folder " << contentDir
+            << (library.BuildSceneCount() == 0 ? ": it lists no scenes" : "") << "\n";
+        return 2;
+    }
+    Engine engine;
+    engine.SetSceneSource(&library);
+    std::unique_ptr<ScriptRunner> script;
+    if (!options.scriptFile.empty())
+        script = std::make_unique<ScriptRunner>(engine, options.frameTime);
+    if (!engine.LoadSceneNow(0)) {
+        err << "grimsholt: cannot load the start scene of " << contentDir << " (see the log)\n";
+        return 2;
+    }
+    Log::Message("Loaded scene 0 \"" + engine.ActiveScene().name() + "\" from " + contentDir);
+    LogCatalogue();
+    if (script)
+        return script->Run(lines, err);
+    int frame = 0;
+    for (; frame < options.frames && !AppInfo::QuitRequested(); ++frame)
+        engine.Step(options.frameTime);
+    Log::Message("Ran " + std::to_string(frame) + " frames");
+    return 0;
 }

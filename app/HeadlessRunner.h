@@ -3,9 +3,15 @@
 // every log line printed whole on one line of `out`. The same game code the window runs.
 
 #include "app/CommandLine.h"
+#include "app/ScriptRunner.h"
+
+namespace engine {
+class Engine;
+}
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 class HeadlessRunner {
 public:
@@ -18,6 +24,11 @@ public:
     int Run(const CommandLine& options, std::ostream& out, std::ostream& err);
 
 private:
+    static bool ReadScript(const std::string& path, std::vector<ScriptRunner::Line>& lines,
+                           std::ostream& err);
+    /// Loads the start scene and runs the frames or the script; the exit status.
+    static int RunGame(const CommandLine& options, const std::string& contentDir,
+                       const std::vector<ScriptRunner::Line>& lines, std::ostream& err);
     /// One line naming the catalogue the start scene holds.
     static void LogCatalogue();
 };

@@ -40,7 +40,8 @@ void OnSceneLoadedState::Reset() {
     loadBossExtraCollectable = false;
 }
 
-void OnSceneLoadedState::ChangeToARCollectableScene(DataAssets::ARExperience* experience, bool extraBossCollectable) {
+void OnSceneLoadedState::ChangeToARCollectableScene(DataAssets::ARExperience* experience,
+                                                    bool extraBossCollectable) {
     experienceCollectable = experience;
     onARLoadType = ARRig::ARType::Collectable;
     loadBossExtraCollectable = extraBossCollectable;
