@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/RenderModule.h"
+#include "engine/ui/UiModule.h"
 #include "game/Scripts/ARRig.h"
 #include "game/Scripts/DataAssets/ARExperience.h"
 #include "game/Scripts/DataAssets/ARExperienceList.h"
@@ -12,6 +13,7 @@
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     engine::RegisterCoreTypes(registry);
     engine::RegisterRenderTypes(registry);
+    engine::RegisterUiTypes(registry);
     ARRig::RegisterEnums(registry);
     Tovik::DataAssets::ARExperience::Register(registry);
     Tovik::DataAssets::ARExperienceList::Register(registry);

@@ -40,7 +40,29 @@ ContentLibrary::ContentLibrary(const TypeRegistry& registry) : registry_(registr
 ContentLibrary::ContentLibrary() : ContentLibrary(TypeRegistry::Global()) {}
 ContentLibrary::~ContentLibrary() = default;
 
+void ContentLibrary::AddSource(ContentSource* source) {
+    if (source && std::find(sources_.begin(), sources_.end(), source) == sources_.end())
+        sources_.push_back(source);
+}
+
+void ContentLibrary::RemoveSource(ContentSource* source) {
+    std::erase(sources_, source);
+}
+
+ContentSource* ContentLibrary::SourceOf(std::string_view key) const {
+    for (ContentSource* source : sources_)
+        if (source->Holds(key))
+            return source;
+    return nullptr;
+}
+
+void ContentLibrary::ForgetTree(const std::string& key) {
+    trees_.erase(key);
+}
+
 std::string ContentLibrary::FileOf(std::string_view key) const {
+    if (ContentSource* source = SourceOf(key))
+        return source->FileOf(key);
     std::string file = root_;
     if (!file.empty())
         file += '/';
@@ -50,8 +72,12 @@ std::string ContentLibrary::FileOf(std::string_view key) const {
 }
 
 bool ContentLibrary::Exists(std::string_view key) const {
+    if (key.empty())
+        return false;
+    if (SourceOf(key))
+        return true;
     std::error_code ignored;
-    return !key.empty() && std::filesystem::is_regular_file(FileOf(key), ignored);
+    return std::filesystem::is_regular_file(FileOf(key), ignored);
 }
 
 std::string ContentLibrary::StemOf(std::string_view key) {
@@ -60,6 +86,8 @@ std::string ContentLibrary::StemOf(std::string_view key) {
 }
 
 bool ContentLibrary::ReadFile(std::string_view key, std::string& text, std::string& error) const {
+    if (ContentSource* source = SourceOf(key))
+        return source->Read(key, text, error);
     const std::string file = FileOf(key);
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -277,6 +305,14 @@ const ContentTemplate* ContentLibrary::LoadTree(const std::string& key, bool one
         return nullptr;
     }
     return it->second.get();
+}
+
+const ContentTemplate* ContentLibrary::LoadTemplateFor(const std::string& key, std::string& error) {
+    return LoadTree(key, true, error);
+}
+
+const ContentTemplate* ContentLibrary::LoadSceneTree(const std::string& key, std::string& error) {
+    return LoadTree(key, false, error);
 }
 
 const ContentTemplate* ContentLibrary::LoadTemplate(const std::string& key) {

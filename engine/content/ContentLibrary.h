@@ -6,7 +6,11 @@
 //
 // A file that cannot be used logs one error naming the file and the place in it, and nothing of it
 // is created: neither its objects nor data assets first loaded for it.
+//
+// Content sources added with AddSource (the content-bundle service's cached bundles) answer for the
+// keys they hold, before the root folder; the root folder answers for every other key.
 
+#include "engine/content/ContentSource.h"
 #include "engine/content/ContentTemplate.h"
 #include "engine/content/LayerNames.h"
 #include "engine/core/DataAsset.h"
@@ -38,10 +42,18 @@ public:
     /// of those files is bad (what could be read stays usable).
     bool Open(const std::string& rootFolder);
     const std::string& Root() const { return root_; }
-    /// The file of `key`, as messages name it: "<root>/<key>.json".
+    /// The file of `key`, as messages name it: "<root>/<key>.json", or as its source names it.
     std::string FileOf(std::string_view key) const;
-    /// Whether the file of `key` exists.
+    /// Whether the file of `key` exists, or a source holds `key`.
     bool Exists(std::string_view key) const;
+
+    /// Reads the keys `source` holds from it, from now on; the source must outlive the library or be
+    /// removed first. Opening another folder keeps the sources.
+    void AddSource(ContentSource* source);
+    void RemoveSource(ContentSource* source);
+    /// Forgets the template or scene read for `key`, so that the next load reads it again (its source
+    /// let its text go). Pointers to that template are no longer valid. Data assets stay.
+    void ForgetTree(const std::string& key);
     /// The last part of a content key, the name of what it holds: "scenes/Start" gives "Start".
     static std::string StemOf(std::string_view key);
 
@@ -65,6 +77,11 @@ public:
 
     /// Loads an asset named inside another file: null with `error` set (not logged) when it fails.
     DataAsset* LoadAssetFor(const std::string& key, std::string& error);
+    /// LoadTemplate with the error returned in `error` instead of logged.
+    const ContentTemplate* LoadTemplateFor(const std::string& key, std::string& error);
+    /// Reads and checks the scene file of `key` (any object tree) and keeps it, without building it;
+    /// null with `error` set (not logged) when it cannot be used.
+    const ContentTemplate* LoadSceneTree(const std::string& key, std::string& error);
 
     // SceneSource: the build list's scenes by index, any object-tree file by key.
     /// Number of scenes in the build list.
@@ -85,12 +102,14 @@ private:
     std::unique_ptr<ContentTemplate> CompileTree(std::string_view text, const std::string& key, bool oneRoot,
                                                  std::string& error);
     bool ReadFile(std::string_view key, std::string& text, std::string& error) const;
+    ContentSource* SourceOf(std::string_view key) const;
     bool ReadBuildList();
     bool ReadLayerNames();
     void LogWrongType(const std::string& key, const DataAsset& asset, const TypeInfo* wanted) const;
 
     const TypeRegistry& registry_;
     std::string root_;
+    std::vector<ContentSource*> sources_;
     LayerNames layers_;
     std::vector<std::string> buildScenes_;
     std::map<std::string, std::unique_ptr<DataAsset>, std::less<>> assets_;

@@ -1,0 +1,192 @@
+#pragma once
+// The content-bundle service: content entries (templates, scenes, data assets) packed in bundles,
+// listed in a catalogue with their size and SHA-256, fetched from a content address into a cache
+// folder, then read through the content library.
+//
+// One service per engine: Engine::Current().Service<ContentBundles>() (destroyed with the engine), or
+// one the app makes and keeps itself; either way Start() sets it going. Main thread only, except where
+// noted. The content library it reads through must outlive the service.
+//
+// - Start fetches "catalogue.json" from the content address on the transfer thread; every operation
+//   waits for it. A catalogue that cannot be fetched or read is logged once, as an error naming the
+//   address, and makes every operation fail with its message.
+// - An operation names an entry by key (AssetReference::key) or, for sizes and downloads, by label;
+//   it needs the entry's bundle and the bundles it depends on, dependencies first.
+// - A bundle counts as cached when its file in the cache folder has the catalogue's size and hash;
+//   the hash is checked once per service, at first use, and remembered. A cached file that does not
+//   match is removed (with a warning) and fetched again. Nothing is fetched twice.
+// - Each operation downloads its bundles one at a time, dependencies first; transfers of different
+//   operations run side by side, higher priority first. A download that fails (hash, size, HTTP
+//   status, broken connection, missing file) fails the operations waiting for it with a message naming
+//   the bundle and the reason, and leaves nothing in the cache.
+// - Loads hold their bundles: each load (LoadTemplate, LoadAsset, LoadScene) and each download without
+//   autoRelease holds one count, given back by Release (by key, oldest load of the key first, or by
+//   operation). A bundle no longer held is let go from memory (its templates are forgotten, so their
+//   pointers are no longer valid; data assets stay) and stays cached on disk.
+// - Every completion runs on the main thread at the engine's completion point, never inside the call
+//   that started the operation. Failed operations are not logged: the caller logs what it needs.
+
+#include "engine/content/CachedBundleSource.h"
+#include "engine/content/ContentAddress.h"
+#include "engine/content/ContentCatalogue.h"
+#include "engine/content/ContentOperation.h"
+#include "engine/core/AssetReference.h"
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Scene.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class ContentDownloader;
+class ContentLibrary;
+
+class ContentBundles {
+public:
+    struct Options {
+        /// The content address: a folder, a file:// address or an http(s):// base (see ContentAddress).
+        std::string address;
+        /// The cache folder; empty for DefaultCacheFolder().
+        std::string cacheFolder;
+        /// The library bundle entries are read through; null for the engine's scene source, when that
+        /// is a content library.
+        ContentLibrary* library = nullptr;
+        /// When above 0, each transfer is held to this many bytes a second (a slow connection,
+        /// simulated; for tests and the device simulator).
+        int64_t bytesPerSecond = 0;
+    };
+
+    /// A service not started yet: operations fail until Start.
+    ContentBundles();
+    /// Stops the transfer thread (joined here, temporary files removed); operations still in progress
+    /// fail with "the content-bundle service stopped".
+    ~ContentBundles();
+    ContentBundles(const ContentBundles&) = delete;
+    ContentBundles& operator=(const ContentBundles&) = delete;
+
+    /// Starts the service on `options`, fetching the catalogue in the background. Starting again
+    /// stops what the service was doing first (its operations fail, its holds end).
+    void Start(Options options);
+    bool IsStarted() const { return started_; }
+    /// AppPaths::CacheDir()/bundles.
+    static std::string DefaultCacheFolder();
+    const std::string& CacheFolder() const { return cacheFolder_; }
+    const std::string& Address() const { return address_.Text(); }
+    /// Done when the catalogue has been read (succeeded) or cannot be (failed, with the message).
+    AsyncOperation CatalogueOperation() const { return catalogueOperation_; }
+    /// The catalogue once read; null before and when it could not be read.
+    const ContentCatalogue* Catalogue() const { return catalogueReady_ ? &catalogue_ : nullptr; }
+
+    /// Result: the bytes not yet cached of the bundles `keyOrLabel` needs (0 when all are cached).
+    ContentOperation<int64_t> GetDownloadSize(const std::string& keyOrLabel);
+    ContentOperation<int64_t> GetDownloadSize(const AssetReference& reference) { return GetDownloadSize(reference.key); }
+    /// Downloads the bundles `keyOrLabel` needs, with progress; result: the bytes it fetched. It holds
+    /// them until Release(op), or only until it is done with `autoRelease`.
+    ContentOperation<int64_t> DownloadDependencies(const std::string& keyOrLabel, bool autoRelease = true);
+    ContentOperation<int64_t> DownloadDependencies(const AssetReference& reference, bool autoRelease = true) {
+        return DownloadDependencies(reference.key, autoRelease);
+    }
+    /// Result: the template entry `key`, downloaded first when needed; valid while the load holds it.
+    ContentOperation<const ContentTemplate*> LoadTemplate(const std::string& key);
+    ContentOperation<const ContentTemplate*> LoadTemplate(const AssetReference& reference) {
+        return LoadTemplate(reference.key);
+    }
+    /// Result: the data-asset entry `key`, downloaded first when needed.
+    ContentOperation<DataAsset*> LoadAsset(const std::string& key);
+    ContentOperation<DataAsset*> LoadAsset(const AssetReference& reference) { return LoadAsset(reference.key); }
+    /// Loads the scene entry `key` through the engine (Engine::LoadScene), downloading first when
+    /// needed; `priority` orders its transfers before those of lower priority. With `activateOnLoad`
+    /// the result is the loaded scene; without, the operation succeeds once the scene is ready to
+    /// build, and ActivateScene loads it.
+    ContentOperation<Scene> LoadScene(const std::string& key, LoadSceneMode mode = LoadSceneMode::Single,
+                                      bool activateOnLoad = true, int priority = 0);
+    ContentOperation<Scene> LoadScene(const AssetReference& reference, LoadSceneMode mode = LoadSceneMode::Single,
+                                      bool activateOnLoad = true, int priority = 0) {
+        return LoadScene(reference.key, mode, activateOnLoad, priority);
+    }
+    /// Loads a scene made ready by LoadScene without activation; the engine's operation of the load.
+    /// `op`'s result becomes the scene once it is loaded.
+    AsyncOperation ActivateScene(const ContentOperation<Scene>& op);
+
+    /// Gives back the hold of `op` (a load, or a download without autoRelease); one still in progress
+    /// gives it back when done. Releasing an operation that holds nothing (released already, failed)
+    /// does nothing but log a warning.
+    template <class T>
+    void Release(const ContentOperation<T>& op) {
+        ReleaseOperation(op.id());
+    }
+    /// Gives back the hold of the oldest load of `key` not yet released.
+    void Release(const std::string& key);
+    void Release(const AssetReference& reference) { Release(reference.key); }
+
+    /// How many holds the bundle `bundle` has (0 for an unknown bundle).
+    int HoldCount(const std::string& bundle) const;
+    /// Whether the bundle's archive is in memory.
+    bool IsInMemory(const std::string& bundle) const { return source_.IsInMemory(bundle); }
+
+private:
+    enum class Disk { Unknown, Checking, Cached, Absent, Downloading };
+    struct Transfer;
+    struct Request;
+    struct Hold {
+        uint64_t id = 0;
+        std::string key;
+        bool isLoad = false;
+        std::vector<int> bundles;
+        /// A scene load waiting for ActivateScene: its mode and its operation's state.
+        bool awaitsActivation = false;
+        LoadSceneMode mode = LoadSceneMode::Single;
+        std::weak_ptr<ContentOperationState> state;
+    };
+    struct BundleSlot {
+        Disk disk = Disk::Unknown;
+        int holds = 0;
+        std::shared_ptr<Transfer> transfer; // while downloading
+    };
+
+    template <class T>
+    ContentOperation<T> Begin(int kind, const std::string& keyOrLabel);
+    void Stop(const std::string& why);
+    void SchedulePump();
+    void Pump();
+    bool Advance(Request& request);
+    bool Resolve(Request& request);
+    bool Load(Request& request);
+    void Finish(Request& request, bool succeeded, const std::string& error = {});
+    void UpdateProgress(Request& request);
+    void OnCatalogue(bool ok, const std::string& body, const std::string& error);
+    void FailCatalogue(const std::string& message);
+    void StartCheck(int bundle);
+    void StartChain(Request& request);
+    void TakeHold(const std::vector<int>& bundles);
+    void GiveBack(const std::vector<int>& bundles);
+    void ReleaseOperation(uint64_t id);
+    void OnSceneLoaded(uint64_t id, const AsyncOperation& engineLoad);
+
+    bool started_ = false;
+    ContentAddress address_;
+    std::string cacheFolder_;
+    ContentLibrary* library_ = nullptr;
+    std::unique_ptr<ContentDownloader> downloader_;
+    /// Posted calls hold it weakly: once it is gone, they do nothing.
+    std::shared_ptr<int> alive_;
+    bool pumpPosted_ = false;
+
+    AsyncOperation catalogueOperation_;
+    bool catalogueReady_ = false;
+    bool catalogueFailed_ = false;
+    std::string catalogueError_;
+    ContentCatalogue catalogue_;
+    CachedBundleSource source_;
+    std::vector<BundleSlot> slots_;
+
+    std::vector<std::unique_ptr<Request>> requests_; // in progress, in the order they were asked for
+    std::vector<Hold> holds_;                         // done and holding, oldest first
+    uint64_t nextId_ = 1;
+};
+
+} // namespace engine

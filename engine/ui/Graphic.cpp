@@ -1,0 +1,23 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace engine {
+
+void Graphic::Register(TypeRegistry& r) {
+    r.Component<Graphic, UiBehaviour>("Graphic")
+        .Field("color", &Graphic::color)
+        .Field("raycastTarget", &Graphic::raycastTarget)
+        .Method("SetRaycastTarget", &Graphic::SetRaycastTarget);
+}
+
+float Graphic::VisibleAlpha() const {
+    return color.a * CanvasGroup::AlphaAt(gameObject());
+}
+
+LayoutSize Graphic::LayoutInput(int) const {
+    return {-1, -1, -1};
+}
+
+} // namespace engine
