@@ -3,11 +3,19 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
+#include "game/PopUp.h"
 #include "game/Scripts/ARRig.h"
 #include "game/Scripts/DataAssets/ARExperience.h"
 #include "game/Scripts/DataAssets/ARExperienceList.h"
+#include "game/Scripts/Managers/BundleCacheManager.h"
 #include "game/Scripts/Managers/GlobalSettings.h"
 #include "game/Scripts/Managers/OnSceneLoadedState.h"
+#include "game/Scripts/Managers/UIManager.h"
+#include "game/Scripts/UI/AssetReleaseOnDestroy.h"
+#include "game/Scripts/UI/ButtonChangeUIScreen.h"
+#include "game/Scripts/UI/ChangeUIScreen.h"
+#include "game/Scripts/Utils/BackgroundDownloader.h"
+#include "game/Scripts/Utils/PermissionsManager.h"
 #include "game/UserManager.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
@@ -20,4 +28,12 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     Tovik::GlobalSettings::Register(registry);
     Tovik::Managers::OnSceneLoadedState::Register(registry);
     Tovik::User::UserManager::Register(registry);
+    Tovik::UI::UIManager::Register(registry);
+    Tovik::UI::PopUp::Register(registry);
+    ButtonChangeUIScreen::Register(registry);
+    ChangeUIScreen::Register(registry);
+    AssetReleaseOnDestroy::Register(registry);
+    Tovik::Utils::BackgroundDownloader::Register(registry);
+    Tovik::Content::BundleCacheManager::Register(registry);
+    Tovik::Utils::PermissionsManager::Register(registry);
 }

@@ -38,6 +38,7 @@ namespace engine {
 
 class GameObject;
 class Transform;
+class TypeRegistry;
 
 /// Which per-frame callbacks a component type overrides; the engine calls only those.
 enum CallbackMask : uint8_t {
