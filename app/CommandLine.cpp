@@ -14,6 +14,8 @@ std::string CommandLine::Usage() {
            "  --script FILE         run the commands of FILE against the game instead (see README.md)\n"
            "  --frame-time S        seconds per frame when headless (default 0.0166667, 60 frames a second)\n"
            "  --content DIR         the content folder (default: ./content, else the one of the build)\n"
+           "  --content-address A   where content bundles come from: a folder or an http(s):// address\n"
+           "                        (default: the bundles packed by this build)\n"
            "  --data-dir DIR        folder of the settings store and save files (default: the XDG data "
            "home)\n"
            "  --cache-dir DIR       folder of the content cache (default: the XDG cache home)\n"
@@ -52,6 +54,11 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             if (!v || v->empty())
                 return a + " needs a folder";
             (a == "--content" ? out.contentDir : a == "--data-dir" ? out.dataDir : out.cacheDir) = *v;
+        } else if (a == "--content-address") {
+            auto v = value();
+            if (!v || v->empty())
+                return "--content-address needs a folder or an address";
+            out.contentAddress = *v;
         } else if (a == "--script") {
             auto v = value();
             if (!v || v->empty())

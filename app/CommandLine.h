@@ -15,6 +15,7 @@ struct CommandLine {
     std::string dataDir;
     std::string cacheDir;
     std::string scriptFile;
+    std::string contentAddress;
 
     /// Reads the arguments (without the program name). Returns an error message for a bad option.
     static std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLine& out);

@@ -2,6 +2,7 @@
 
 #include "app/ScriptRunner.h"
 
+#include "engine/content/ContentBundles.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@
 #include "engine/device/SimulatedNetwork.h"
 #include "game/GameModule.h"
 #include "game/Scripts/Managers/GlobalSettings.h"
+#include "game/Scripts/Utils/NetworkChecker.h"
 
 #include <filesystem>
 #include <fstream>
@@ -21,6 +23,29 @@
 #ifndef GRIMSHOLT_BUILD_CONTENT_DIR
 #define GRIMSHOLT_BUILD_CONTENT_DIR "content"
 #endif
+
+std::string HeadlessRunner::DefaultContentAddress() {
+#ifdef GRIMSHOLT_DEFAULT_CONTENT_ADDRESS
+    return GRIMSHOLT_DEFAULT_CONTENT_ADDRESS;
+#else
+    return "content-bundles";
+#endif
+}
+
+std::string HeadlessRunner::ProbeAddressFor(const std::string& contentAddress) {
+    // The connectivity probe asks the content server; bundles from a folder need no network, so the
+    // probe then asks this machine and a start without internet still goes on.
+    for (const char* scheme : {"http://", "https://"}) {
+        const std::string prefix(scheme);
+        if (contentAddress.rfind(prefix, 0) == 0) {
+            std::string host = contentAddress.substr(prefix.size());
+            host = host.substr(0, host.find_first_of("/:"));
+            if (!host.empty())
+                return host;
+        }
+    }
+    return "127.0.0.1";
+}
 
 std::string HeadlessRunner::DefaultContentDir() {
     std::error_code ec;
@@ -106,6 +131,11 @@ int HeadlessRunner::RunGame(const CommandLine& options, const std::string& conte
     }
     Engine engine;
     engine.SetSceneSource(&library);
+    ContentBundles::Options bundles;
+    bundles.address = options.contentAddress.empty() ? DefaultContentAddress() : options.contentAddress;
+    bundles.library = &library;
+    engine.Service<ContentBundles>().Start(bundles);
+    NetworkChecker::probeAddress = ProbeAddressFor(bundles.address);
     std::unique_ptr<ScriptRunner> script;
     if (!options.scriptFile.empty())
         script = std::make_unique<ScriptRunner>(engine, options.frameTime);

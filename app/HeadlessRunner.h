@@ -18,6 +18,11 @@ public:
     /// The content folder to use when none is given: ./content when it holds a build list, else the
     /// content of the source tree this program was built from.
     static std::string DefaultContentDir();
+    /// Where content bundles come from when none is given: the packed content of this build.
+    static std::string DefaultContentAddress();
+    /// The host the connectivity probe pings for a content address: the server's host, or loopback
+    /// for a folder.
+    static std::string ProbeAddressFor(const std::string& contentAddress);
 
     /// Runs as `options` say. Returns the exit status: 0, or 2 when the content cannot be read or the
     /// start scene cannot be loaded (with a message on `err`).

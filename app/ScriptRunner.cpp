@@ -5,11 +5,42 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/device/AppInfo.h"
+#include "engine/device/PermissionService.h"
 #include "engine/device/SettingsStore.h"
+#include "engine/device/SimulatedNetwork.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UiQuery.h"
+#include "engine/ui/UiText.h"
 
 #include <cmath>
 
 namespace {
+
+using Args = std::vector<std::string>;
+
+std::optional<std::string> Need(const Args& a, size_t n, const char* usage) {
+    if (a.size() != n)
+        return std::string("usage: ") + usage;
+    return std::nullopt;
+}
+
+/// A viewport position (0..1 from the lower left) in screen pixels.
+std::optional<engine::Vector2> ViewportPoint(const std::string& x, const std::string& y) {
+    float vx = 0, vy = 0;
+    if (!engine::Text::ParseFloat(x, vx) || !engine::Text::ParseFloat(y, vy))
+        return std::nullopt;
+    return engine::Vector2(vx * static_cast<float>(engine::Screen::width()),
+                           vy * static_cast<float>(engine::Screen::height()));
+}
+
+/// The first text on the object or below it.
+engine::UiText* TextOf(engine::GameObject& go) {
+    return go.GetComponentInChildren<engine::UiText>(true);
+}
 
 std::string PathOf(const engine::GameObject& go) {
     std::string path = go.name();
@@ -272,8 +303,181 @@ void ScriptRunner::DefineBuiltIns() {
         engine_.SendApplicationFocus(focused);
         return std::nullopt;
     });
+    DefineDeviceCommands(findObject);
+
     Define("quit", [this](const Args&) -> std::optional<std::string> {
         quitRequested = true;
+        return std::nullopt;
+    });
+}
+
+std::optional<std::string> ScriptRunner::Click(engine::GameObject& target, const std::string& what) {
+    engine::Canvas::ForceUpdateCanvases();
+    auto centre = engine::UiQuery::CenterOnScreen(target);
+    if (!centre)
+        return what + " is not on screen";
+    engine::GameObject* top = engine::UiQuery::TopmostTargetAt(*centre);
+    if (!top || !top->transform().IsChildOf(target.transform()))
+        return what + " is covered by " +
+               (top ? "\"" + PathOf(*top) + "\"" : std::string("nothing that takes clicks"));
+    engine::Input::Feed().MouseDown(0, *centre);
+    Frame();
+    engine::Input::Feed().MouseUp(0, *centre);
+    Frame();
+    return std::nullopt;
+}
+
+void ScriptRunner::DefineDeviceCommands(
+    const std::function<engine::GameObject*(const std::string&, bool)>& findObject) {
+    using engine::Text;
+    Define("click", [this, findObject](const Args& a) -> std::optional<std::string> {
+        if (auto e = Need(a, 1, "click \"PATH\""))
+            return e;
+        engine::GameObject* go = findObject(a[0], false);
+        if (!go)
+            return "there is no active object \"" + a[0] + "\"";
+        return Click(*go, "\"" + a[0] + "\"");
+    });
+    Define("click-label", [this](const Args& a) -> std::optional<std::string> {
+        if (auto e = Need(a, 1, "click-label \"TEXT\""))
+            return e;
+        engine::Button* found = nullptr;
+        for (engine::Button* b : engine::Engine::FindObjectsByType<engine::Button>()) {
+            engine::UiText* label = TextOf(b->gameObject());
+            if (label && label->text == a[0]) {
+                found = b;
+                break;
+            }
+        }
+        if (!found)
+            return "there is no active button labelled \"" + a[0] + "\"";
+        return Click(found->gameObject(), "the button \"" + a[0] + "\"");
+    });
+    auto pointCommand = [this](const char* name, const char* usage, std::function<void(engine::Vector2)> feed,
+                               int frames) {
+        Define(name, [this, usage, feed, frames](const Args& a) -> std::optional<std::string> {
+            if (auto e = Need(a, 2, usage))
+                return e;
+            auto p = ViewportPoint(a[0], a[1]);
+            if (!p)
+                return std::string("usage: ") + usage;
+            feed(*p);
+            for (int i = 0; i < frames; ++i)
+                Frame();
+            return std::nullopt;
+        });
+    };
+    pointCommand(
+        "tap", "tap X Y",
+        [this](engine::Vector2 p) {
+            engine::Input::Feed().TouchDown(0, p);
+            Frame();
+            engine::Input::Feed().TouchUp(0, p);
+        },
+        1);
+    pointCommand(
+        "touch-down", "touch-down X Y", [](engine::Vector2 p) { engine::Input::Feed().TouchDown(0, p); }, 1);
+    pointCommand(
+        "touch-move", "touch-move X Y", [](engine::Vector2 p) { engine::Input::Feed().TouchMove(0, p); }, 1);
+    Define("touch-up", [this](const Args& a) -> std::optional<std::string> {
+        if (auto e = Need(a, 0, "touch-up"))
+            return e;
+        engine::Input::Feed().TouchUp(0, engine::Input::touchCount() > 0 ? engine::Input::GetTouch(0).position
+                                                                         : engine::Vector2());
+        Frame();
+        return std::nullopt;
+    });
+    auto mouseCommand = [this](const char* name, bool down) {
+        Define(name, [this, down, name](const Args& a) -> std::optional<std::string> {
+            int button = 0;
+            std::optional<engine::Vector2> p;
+            if (a.size() != 3 || !Text::ParseInt(a[0], button) || button < 0 || button > 5 ||
+                !(p = ViewportPoint(a[1], a[2])))
+                return std::string("usage: ") + name + " B X Y";
+            if (down)
+                engine::Input::Feed().MouseDown(button, *p);
+            else
+                engine::Input::Feed().MouseUp(button, *p);
+            Frame();
+            return std::nullopt;
+        });
+    };
+    mouseCommand("mouse-down", true);
+    mouseCommand("mouse-up", false);
+    Define("scroll", [this](const Args& a) -> std::optional<std::string> {
+        float dy = 0;
+        if (a.size() != 1 || !Text::ParseFloat(a[0], dy))
+            return "usage: scroll DY";
+        engine::Input::Feed().Scroll(dy);
+        Frame();
+        return std::nullopt;
+    });
+    Define("key", [this](const Args& a) -> std::optional<std::string> {
+        if (a.size() != 2 || (a[1] != "down" && a[1] != "up"))
+            return "usage: key NAME down|up";
+        if (a[1] == "down")
+            engine::Input::Feed().KeyDown(a[0]);
+        else
+            engine::Input::Feed().KeyUp(a[0]);
+        Frame();
+        return std::nullopt;
+    });
+    Define("type", [findObject](const Args& a) -> std::optional<std::string> {
+        if (auto e = Need(a, 2, "type \"PATH\" \"TEXT\""))
+            return e;
+        engine::GameObject* go = findObject(a[0], false);
+        engine::InputField* field = go ? go->GetComponent<engine::InputField>() : nullptr;
+        if (!field)
+            return "there is no active text input field \"" + a[0] + "\"";
+        field->Type(a[1]);
+        return std::nullopt;
+    });
+    Define("expect-text", [findObject](const Args& a) -> std::optional<std::string> {
+        if (auto e = Need(a, 2, "expect-text \"PATH\" \"TEXT\""))
+            return e;
+        engine::GameObject* go = findObject(a[0], false);
+        if (!go)
+            return "there is no active object \"" + a[0] + "\"";
+        engine::UiText* text = TextOf(*go);
+        if (!text)
+            return "\"" + a[0] + "\" shows no text";
+        if (text->text != a[1])
+            return "\"" + a[0] + "\" shows \"" + text->text + "\", not \"" + a[1] + "\"";
+        return std::nullopt;
+    });
+    Define("network", [](const Args& a) -> std::optional<std::string> {
+        if (a.size() != 1 || (a[0] != "online" && a[0] != "offline"))
+            return "usage: network online|offline";
+        engine::SimulatedNetwork::SetOnline(a[0] == "online");
+        return std::nullopt;
+    });
+    Define("ping-delay", [](const Args& a) -> std::optional<std::string> {
+        float s = 0;
+        if (a.size() == 1 && a[0] == "never") {
+            engine::SimulatedNetwork::SetPingNever();
+            return std::nullopt;
+        }
+        if (a.size() != 1 || !Text::ParseFloat(a[0], s) || s < 0)
+            return "usage: ping-delay S|never";
+        engine::SimulatedNetwork::SetPingDelay(s);
+        return std::nullopt;
+    });
+    Define("permission", [](const Args& a) -> std::optional<std::string> {
+        using Answer = engine::PermissionService::Answer;
+        if (a.size() != 2 || (a[1] != "granted" && a[1] != "denied" && a[1] != "denied-for-good"))
+            return "usage: permission NAME granted|denied|denied-for-good";
+        const Answer answer = a[1] == "granted"  ? Answer::Granted
+                              : a[1] == "denied" ? Answer::Denied
+                                                 : Answer::DeniedForGood;
+        // A request already waiting gets the answer now; otherwise the next one does.
+        if (!engine::PermissionService::AnswerPending(a[0], answer))
+            engine::PermissionService::SetNextAnswer(a[0], answer);
+        return std::nullopt;
+    });
+    Define("permission-state", [](const Args& a) -> std::optional<std::string> {
+        if (a.size() != 2 || (a[1] != "granted" && a[1] != "denied"))
+            return "usage: permission-state NAME granted|denied";
+        engine::PermissionService::SetState(a[0], a[1] == "granted");
         return std::nullopt;
     });
 }

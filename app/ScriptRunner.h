@@ -12,7 +12,8 @@
 
 namespace engine {
 class Engine;
-}
+class GameObject;
+} // namespace engine
 
 class ScriptRunner {
 public:
@@ -47,6 +48,9 @@ public:
 
 private:
     void DefineBuiltIns();
+    void DefineDeviceCommands(const std::function<engine::GameObject*(const std::string&, bool)>& findObject);
+    /// Presses and releases at the centre of `target` on screen, when nothing covers it there.
+    std::optional<std::string> Click(engine::GameObject& target, const std::string& what);
 
     engine::Engine& engine_;
     float frameTime_;

@@ -530,20 +530,18 @@ void Engine::WakeComponent(Component& c) {
     }
 }
 
-void Engine::Wake(GameObject& root) {
-    // Every flag first, so that callbacks see the whole hierarchy active; then the callbacks in
-    // pre-order, re-checking each object since a callback may have changed it.
-    std::vector<GameObject*> order;
-    std::function<void(GameObject&)> mark = [&](GameObject& go) {
-        go.activeInHierarchy_ = true;
-        order.push_back(&go);
-        for (Transform* child : go.transform_->children_) {
-            GameObject& cg = child->gameObject();
-            if (cg.activeSelf_ && !cg.building_ && !cg.activeInHierarchy_)
-                mark(cg);
-        }
-    };
-    mark(root);
+void Engine::MarkActive(GameObject& root, std::vector<GameObject*>& order) {
+    root.activeInHierarchy_ = true;
+    order.push_back(&root);
+    for (Transform* child : root.transform_->children_) {
+        GameObject& cg = child->gameObject();
+        if (cg.activeSelf_ && !cg.building_ && !cg.activeInHierarchy_)
+            MarkActive(cg, order);
+    }
+}
+
+void Engine::WakeMarked(const std::vector<GameObject*>& order) {
+    // Callbacks in pre-order, re-checking each object since a callback may have changed it.
     for (GameObject* go : order) {
         if (!go->IsAlive() || !go->activeInHierarchy_)
             continue;
@@ -557,6 +555,13 @@ void Engine::Wake(GameObject& root) {
             WakeComponent(*c);
         }
     }
+}
+
+void Engine::Wake(GameObject& root) {
+    // Every flag first, so that callbacks see the whole hierarchy active.
+    std::vector<GameObject*> order;
+    MarkActive(root, order);
+    WakeMarked(order);
 }
 
 void Engine::Activate(GameObject& go) {
@@ -631,13 +636,17 @@ void Engine::EndBuild(const std::vector<GameObject*>& roots) {
     for (GameObject* go : all)
         go->building_ = false;
     orderDirty_ = true;
+    // Every root is marked active before the first Awake, so that a component waking in one root
+    // finds the active objects of the others (a loading scene is there whole before it wakes).
+    std::vector<GameObject*> order;
     for (GameObject* r : roots) {
         if (!r->IsAlive())
             continue;
         Transform* parent = r->transform_->parent_;
         if (r->activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_))
-            Wake(*r);
+            MarkActive(*r, order);
     }
+    WakeMarked(order);
 }
 
 void Engine::DiscardBuild(const std::vector<GameObject*>& roots) {

@@ -179,6 +179,8 @@ private:
     void RegisterObject(GameObject* go, SceneData& scene, Transform* parent);
     void AttachComponent(GameObject& go, Component& c);
     void Wake(GameObject& root);
+    static void MarkActive(GameObject& root, std::vector<GameObject*>& order);
+    void WakeMarked(const std::vector<GameObject*>& order);
     void WakeComponent(Component& c);
     void Activate(GameObject& go);
     void Deactivate(GameObject& go);

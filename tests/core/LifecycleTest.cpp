@@ -46,6 +46,18 @@ TEST_F(Lifecycle, SceneLoadWakesEveryObjectInHierarchyOrderAfterAllExist) {
                                      "B.LateUpdate"));
 }
 
+TEST_F(Lifecycle, AComponentWakingInALoadingSceneFindsTheActiveObjectsOfLaterRoots) {
+    struct Later : Behaviour {};
+    bool found = false;
+    scenes.Add("Start", [&](Engine& e) {
+        Recorder* first = Record(*e.CreateGameObject("UIManager"), journal, "M");
+        first->onEnable = [&](Recorder&) { found = Engine::FindFirstObjectByType<Later>() != nullptr; };
+        e.CreateGameObject("Downloader")->AddComponent<Later>();
+    });
+    ASSERT_TRUE(engine->LoadSceneNow(0));
+    EXPECT_TRUE(found);
+}
+
 TEST_F(Lifecycle, AddingAComponentWakesItInsideTheCallAndStartsItOnItsFirstFrame) {
     GameObject* go = GameObject::Create("Thing");
     Record(*go, journal, "R");

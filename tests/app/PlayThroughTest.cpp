@@ -1,0 +1,48 @@
+// The start of the game as a player goes through it, headless, twice on the same phone.
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRunner.h"
+#include "engine/device/AppPaths.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+namespace {
+
+std::string Source() {
+    const char* dir = std::getenv("GRIMSHOLT_SOURCE_DIR");
+    return dir ? dir : ".";
+}
+
+int RunScript(const std::string& script, const testing_support::TempFolder& phone, std::string& out,
+              std::string& err) {
+    engine::AppPaths::SetStateDir(phone.File("state"));
+    CommandLine options;
+    EXPECT_FALSE(CommandLine::Parse({"--headless", "--script", Source() + "/tests/app/scripts/" + script,
+                                     "--content", Source() + "/content", "--data-dir", phone.File("data"),
+                                     "--cache-dir", phone.File("cache")},
+                                    options));
+    std::ostringstream o, e;
+    const int status = HeadlessRunner().Run(options, o, e);
+    out = o.str();
+    err = e.str();
+    engine::AppPaths::ResetForTests();
+    return status;
+}
+
+TEST(PlayThrough, FirstLaunchDownloadsEverythingAndASecondFindsItCached) {
+    testing_support::TempFolder phone;
+    std::string out, err;
+    ASSERT_EQ(RunScript("first-launch.txt", phone, out, err), 0) << err << out;
+    EXPECT_NE(out.find("Attempting download of asset: rewards/BossExtra"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(phone.path() / "cache" / "bundles"));
+
+    ASSERT_EQ(RunScript("second-launch.txt", phone, out, err), 0) << err << out;
+    EXPECT_EQ(out.find("still downloading"), std::string::npos);
+}
+
+} // namespace
