@@ -10,6 +10,9 @@
 // when the behaviour's object is deactivated; disabling only the behaviour does not end it. A fault
 // raised in a step ends the routine and is logged. `co_await` on another Routine runs it as a nested
 // step and resumes when it ends; a fault in it is raised in the caller.
+//
+// Pitfall: g++ 12 destroys a lambda written directly inside a co_await expression twice (its captures
+// are released twice). Name the lambda first: `auto done = [op] { ... }; co_await WaitUntil(done);`.
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Object.h"

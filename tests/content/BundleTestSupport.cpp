@@ -22,8 +22,10 @@ std::string BundleFixturesFolder() {
 // ---------------------------------------------------------------------------------------------------
 // LoopbackServer
 
-LoopbackServer::LoopbackServer(std::string folder) : folder_(std::move(folder)), server_(new httplib::Server) {
-    server_->Get(R"(/content/([A-Za-z0-9._-]+))", [this](const httplib::Request& request, httplib::Response& response) {
+LoopbackServer::LoopbackServer(std::string folder)
+    : folder_(std::move(folder)), server_(new httplib::Server) {
+    server_->Get(R"(/content/([A-Za-z0-9._-]+))", [this](const httplib::Request& request,
+                                                         httplib::Response& response) {
         const std::string file = request.matches[1];
         Fault fault = Fault::None;
         {

@@ -19,7 +19,8 @@ TEST_F(BundleTest, FirstDownloadOverLoopbackHttpShowsProgressAndFetchesEachFileO
     Pack(96 * 1024);
     LoopbackServer server(packed());
     ContentBundles& service = StartService(server.Address(), 256 * 1024);
-    const int64_t total = PackedSize("shared") + PackedSize("cards") + PackedSize("arena") + PackedSize("big");
+    const int64_t total =
+        PackedSize("shared") + PackedSize("cards") + PackedSize("arena") + PackedSize("big");
 
     auto download = service.DownloadDependencies("map");
     std::vector<int64_t> seen;
@@ -67,7 +68,8 @@ TEST_F(BundleTest, FailedDownloadOverHttpFailsTheLoadNamingTheBundleAndLeavesNot
         {"HTTP 500", Fault::Status500, false, "the server answered HTTP 500"},
         {"missing bundle file", Fault::Missing, false, "the server answered HTTP 404"},
         {"connection dropped half-way", Fault::DropHalfway, false,
-         "the connection broke after " + std::to_string(size / 2) + " bytes of " + std::to_string(size) + " bytes"},
+         "the connection broke after " + std::to_string(size / 2) + " bytes of " + std::to_string(size) +
+             " bytes"},
         {"server down", Fault::None, true, "cannot connect to the server"},
     };
     for (const Case& c : cases) {
@@ -87,8 +89,8 @@ TEST_F(BundleTest, FailedDownloadOverHttpFailsTheLoadNamingTheBundleAndLeavesNot
         EXPECT_EQ(load.result(), nullptr);
         // Down, the first bundle to fetch (the dependency) is the one that fails.
         const std::string bundle = c.serverDown ? "shared" : "cards";
-        const std::string prefix =
-            "cannot download the bundle \"" + bundle + "\" from " + server.Address() + "/" + bundle + ".bundle: ";
+        const std::string prefix = "cannot download the bundle \"" + bundle + "\" from " + server.Address() +
+                                   "/" + bundle + ".bundle: ";
         EXPECT_EQ(load.error().rfind(prefix + c.reason, 0), 0u) << load.error();
         EXPECT_EQ(FilesIn(cache()),
                   c.serverDown ? std::vector<std::string>{} : std::vector<std::string>{"shared.bundle"});

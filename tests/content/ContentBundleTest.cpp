@@ -60,14 +60,16 @@ TEST(ContentAddressTest, PlainHttpOnlyForLoopbackHosts) {
     engine::ContentAddress refused;
     std::string error;
     refused.Parse("http://cdn.example.org/trail", error);
-    EXPECT_EQ(error, "content address \"http://cdn.example.org/trail\": plain HTTP is refused for cdn.example.org; "
-                     "bundles travel over HTTPS (http:// is for loopback servers only)");
+    EXPECT_EQ(error,
+              "content address \"http://cdn.example.org/trail\": plain HTTP is refused for cdn.example.org; "
+              "bundles travel over HTTPS (http:// is for loopback servers only)");
 }
 
 TEST_F(BundleTest, DownloadFromAFolderRisesFrameByFrameToTheTotalAndFillsTheCache) {
     Pack(96 * 1024);
     ContentBundles& service = StartService(packed(), 256 * 1024);
-    const int64_t total = Sum({PackedSize("shared"), PackedSize("cards"), PackedSize("arena"), PackedSize("big")});
+    const int64_t total =
+        Sum({PackedSize("shared"), PackedSize("cards"), PackedSize("arena"), PackedSize("big")});
 
     auto size = service.GetDownloadSize("map");
     ASSERT_TRUE(Wait(size));
@@ -103,7 +105,8 @@ TEST_F(BundleTest, DownloadFromAFolderRisesFrameByFrameToTheTotalAndFillsTheCach
     EXPECT_EQ(FilesIn(cache()),
               (std::vector<std::string>{"arena.bundle", "big.bundle", "cards.bundle", "shared.bundle"}));
     for (const char* name : {"arena", "big", "cards", "shared"})
-        EXPECT_EQ(ReadBytes(cache() + "/" + name + ".bundle"), ReadBytes(packed() + "/" + name + ".bundle")) << name;
+        EXPECT_EQ(ReadBytes(cache() + "/" + name + ".bundle"), ReadBytes(packed() + "/" + name + ".bundle"))
+            << name;
 
     auto after = service.GetDownloadSize("map");
     ASSERT_TRUE(Wait(after));
@@ -216,9 +219,11 @@ TEST_F(BundleTest, ReleasePairsWithLoadsByCount) {
     EXPECT_EQ(service.HoldCount("cards"), 0);
     EXPECT_EQ(service.HoldCount("shared"), 0);
     EXPECT_FALSE(service.IsInMemory("cards"));
-    EXPECT_EQ(FilesIn(cache()), (std::vector<std::string>{"cards.bundle", "shared.bundle"})) << "still cached";
+    EXPECT_EQ(FilesIn(cache()), (std::vector<std::string>{"cards.bundle", "shared.bundle"}))
+        << "still cached";
     service.Release(second);
-    EXPECT_TRUE(log.Contains("Content bundles: the operation released holds nothing", engine::LogLevel::Warning));
+    EXPECT_TRUE(
+        log.Contains("Content bundles: the operation released holds nothing", engine::LogLevel::Warning));
     EXPECT_EQ(service.HoldCount("cards"), 0);
 
     // Loaded again: read from the cache, nothing downloaded.
@@ -294,12 +299,14 @@ TEST_F(BundleTest, BrokenBundleInTheFolderFailsTheLoadAndLeavesNothingInTheCache
     changed[changed.size() / 2] ^= 0x20;
     const std::vector<Case> cases = {
         {"missing file", "", "the file is missing or cannot be read"},
-        {"bad hash", changed, "its SHA-256 " + engine::Sha256::Hex(changed) + " does not match the catalogue's " +
-                                  engine::Sha256::Hex(bytes)},
+        {"bad hash", changed,
+         "its SHA-256 " + engine::Sha256::Hex(changed) + " does not match the catalogue's " +
+             engine::Sha256::Hex(bytes)},
         {"truncated", bytes.substr(0, bytes.size() - 10),
          "the download ended after " + std::to_string(bytes.size() - 10) + " bytes of " +
              std::to_string(bytes.size()) + " bytes"},
-        {"too long", bytes + "tail", "more bytes arrived than the catalogue's " + std::to_string(bytes.size()) + " bytes"},
+        {"too long", bytes + "tail",
+         "more bytes arrived than the catalogue's " + std::to_string(bytes.size()) + " bytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -313,7 +320,8 @@ TEST_F(BundleTest, BrokenBundleInTheFolderFailsTheLoadAndLeavesNothingInTheCache
         EXPECT_EQ(load.status(), engine::AsyncOperation::Status::Failed);
         EXPECT_EQ(load.result(), nullptr);
         EXPECT_EQ(load.error().rfind(prefix + c.reason, 0), 0u) << load.error();
-        EXPECT_EQ(FilesIn(cache()), (std::vector<std::string>{"shared.bundle"})) << "only the good dependency";
+        EXPECT_EQ(FilesIn(cache()), (std::vector<std::string>{"shared.bundle"}))
+            << "only the good dependency";
         EXPECT_EQ(service.HoldCount("cards"), 0);
         EXPECT_EQ(service.HoldCount("shared"), 0);
     }
@@ -332,8 +340,9 @@ TEST_F(BundleTest, CatalogueThatCannotBeReadFailsEveryOperationAndIsLoggedOnce) 
     const std::vector<Case> cases = {
         {temp.File("nowhere"), "file://" + temp.File("nowhere") + "/catalogue.json: the file is missing"},
         {notJson, "file://" + notJson + "/catalogue.json: not valid JSON ("},
-        {"http://content.example.org/trail", "content address \"http://content.example.org/trail\": plain HTTP is "
-                                            "refused"},
+        {"http://content.example.org/trail",
+         "content address \"http://content.example.org/trail\": plain HTTP is "
+         "refused"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
@@ -347,8 +356,9 @@ TEST_F(BundleTest, CatalogueThatCannotBeReadFailsEveryOperationAndIsLoggedOnce) 
         for (const std::string& error : {size.error(), load.error()})
             EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
         EXPECT_EQ(log.ErrorCount(), 1);
-        EXPECT_TRUE(log.Contains("Content bundles: the catalogue of " + c.address + " cannot be used: " + c.message,
-                                 engine::LogLevel::Error));
+        EXPECT_TRUE(
+            log.Contains("Content bundles: the catalogue of " + c.address + " cannot be used: " + c.message,
+                         engine::LogLevel::Error));
         EXPECT_EQ(service.Catalogue(), nullptr);
     }
 }

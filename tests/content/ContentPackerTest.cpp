@@ -1,5 +1,5 @@
-#include "engine/content/ContentBundleFile.h"
 #include "engine/content/ContentPacker.h"
+#include "engine/content/ContentBundleFile.h"
 #include "engine/content/Sha256.h"
 #include "tests/content/BundleTestSupport.h"
 
@@ -77,12 +77,14 @@ TEST_F(ContentPackerTest, BadBundleListIsRefusedNamingThePlaceAndWritesNothing) 
         std::string error;
     };
     const std::vector<Case> cases = {
-        {R"({ "bundles": [], "extra": 1 })", List() + ": extra: unknown member of the bundle list (it has bundles)"},
+        {R"({ "bundles": [], "extra": 1 })",
+         List() + ": extra: unknown member of the bundle list (it has bundles)"},
         {R"({ "bundles": [ { "name": "a", "entries": [], "label": ["x"] } ] })",
          List() + ": bundles[0]: label: unknown member of a bundle (it has name, entries, labels)"},
         {R"({ "bundles": [ { "name": "a", "entries": ["data/Shared"] },
                            { "name": "b", "entries": ["templates/Card", "data/Shared"] } ] })",
-         List() + ": bundles[1].entries[1]: \"data/Shared\" is already in bundle \"a\" (bundles[0].entries[0])"},
+         List() +
+             ": bundles[1].entries[1]: \"data/Shared\" is already in bundle \"a\" (bundles[0].entries[0])"},
         {R"({ "bundles": [ { "name": "a", "entries": ["data/Nowhere"] } ] })",
          List() + ": bundles[0].entries[0]: \"data/Nowhere\" has no content file (" + content() +
              "/data/Nowhere.json)"},
@@ -113,16 +115,18 @@ TEST_F(ContentPackerTest, BadBundleListIsRefusedNamingThePlaceAndWritesNothing) 
         << R"({ "asset": "TestCatalogue", "fields": { "title": "Shared", "next": { "asset": "data/CardDeck" } } })";
     WriteList(R"({ "bundles": [ { "name": "shared", "entries": ["data/Shared"] },
                                 { "name": "cards", "entries": ["data/CardDeck", "templates/Card"] } ] })");
-    EXPECT_EQ(PackError(), List() + ": bundles[0]: bundle \"shared\" depends on itself through its entries' "
-                                    "references (shared -> cards -> shared); move the entries that refer to each "
-                                    "other into one bundle");
+    EXPECT_EQ(PackError(), List() +
+                               ": bundles[0]: bundle \"shared\" depends on itself through its entries' "
+                               "references (shared -> cards -> shared); move the entries that refer to each "
+                               "other into one bundle");
     std::filesystem::remove(content() + "/bundles.json");
     EXPECT_EQ(PackError(), List() + ": cannot open the file");
 }
 
 TEST_F(ContentPackerTest, GameContentPacks) {
     // The game's own bundle list packs (the build runs the same step).
-    const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    const std::filesystem::path source =
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
     std::string error;
     EXPECT_TRUE(engine::ContentPacker::Pack((source / "content").string(), packed(), error)) << error;
     EXPECT_TRUE(std::filesystem::exists(packed() + "/catalogue.json"));

@@ -62,7 +62,8 @@ TEST_F(Routines, AWaitShorterThanAFrameStillWaitsForTheNextFrame) {
 }
 
 Routine Until(std::vector<std::string>& steps, const bool& flag) {
-    co_await WaitUntil([&] { return flag; });
+    auto raised = [&] { return flag; };
+    co_await WaitUntil(raised);
     steps.push_back("flag seen at " + std::to_string(Time::FrameCount()));
 }
 

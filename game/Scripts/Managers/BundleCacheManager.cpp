@@ -16,7 +16,8 @@ void BundleCacheManager::Register(engine::TypeRegistry& r) {
 engine::Routine BundleCacheManager::CheckCacheForAssets(std::vector<engine::AssetReference> references,
                                                         std::function<void(bool)> onResult) {
     std::shared_ptr<Answer> answer = BundlesCached(std::move(references));
-    co_await engine::WaitUntil([answer] { return answer->done; });
+    auto answered = [answer] { return answer->done; };
+    co_await engine::WaitUntil(answered);
     if (answer->value) {
         engine::Log::Message(
             "Bundles are cached. We dont need to do anything other than instantiate when required");

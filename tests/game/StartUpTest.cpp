@@ -1,0 +1,148 @@
+#include "engine/ui/Slider.h"
+#include "game/Scripts/Utils/BackgroundDownloader.h"
+#include "tests/game/StartSceneTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using Tovik::Managers::OnSceneLoadedState;
+using Tovik::Utils::BackgroundDownloader;
+
+namespace {
+
+class StartUp : public testing_support::StartSceneTest {
+protected:
+    BackgroundDownloader& Downloader() { return *Engine::FindFirstObjectByType<BackgroundDownloader>(); }
+};
+
+TEST_F(StartUp, AFirstLaunchQueuesScreensMapThenEachExperiencesContentAndRewards) {
+    ASSERT_TRUE(engine->LoadSceneNow(0));
+    EXPECT_TRUE(Shown("StartCanvas/StartButton"));
+    EXPECT_FALSE(Shown("StartCanvas/LoadingScreen/ProgressBar"));
+    Downloader().StartDownload(true);
+    ASSERT_TRUE(RunUntilLog("Nothing in Queue to download"));
+    std::vector<std::string> expected;
+    for (const char* s : {"start", "permissions", "login", "map", "progress"})
+        expected.push_back(std::string("Attempting download of asset: screens/") + s);
+    expected.push_back("Attempting download of asset: map/Map");
+    for (const char* e :
+         {"CryptOfRunes", "BurialGround", "MummifiedCat", "MusicMan", "UnmarkedDoors", "PhantomBells",
+          "ShadowPeople", "GhostShip", "Doppelganger", "Witchfinder", "Boss"}) {
+        expected.push_back(std::string("Attempting download of asset: experiences/") + e);
+        expected.push_back(std::string("Attempting download of asset: rewards/") + e);
+    }
+    expected.push_back("Attempting download of asset: rewards/BossExtra");
+    EXPECT_EQ(LinesWith("Attempting download of asset: "), expected);
+    // The map bundle comes with the "map" label preload beside the queue, so its item finds it cached.
+    EXPECT_EQ(LinesWith("still downloading").size(), expected.size() - 1);
+    ASSERT_TRUE(RunUntilLog("Loading Panel: start", 2));
+    Frames(3);
+    EXPECT_TRUE(Shown("StartScreen"));
+    EXPECT_FALSE(Shown("StartCanvas/LoadingScreen"));
+}
+
+TEST_F(StartUp, TheProgressBarFillsForEachItemAndKeepsItsValueBetweenItems) {
+    ASSERT_TRUE(engine->LoadSceneNow(0));
+    Downloader().StartDownload(true);
+    auto* slider = Downloader().downloadProgressSlider.Get();
+    ASSERT_NE(slider, nullptr);
+    std::vector<float> perFrame;
+    for (int i = 0; i < 3000 && !log.Contains("Nothing in Queue to download"); ++i) {
+        Frames(1);
+        perFrame.push_back(slider->value());
+    }
+    ASSERT_TRUE(log.Contains("Nothing in Queue to download"));
+    // Within an item the bar only rises; it starts again at the next downloaded item, and between
+    // items (and for cached ones) it keeps its last value.
+    int restarts = 0;
+    for (size_t i = 1; i < perFrame.size(); ++i) {
+        EXPECT_GE(perFrame[i], 0.0f);
+        EXPECT_LE(perFrame[i], 1.0f);
+        if (perFrame[i] < perFrame[i - 1])
+            ++restarts;
+    }
+    EXPECT_LE(restarts, static_cast<int>(LinesWith("still downloading").size()));
+    EXPECT_FLOAT_EQ(perFrame.back(), 1.0f);
+}
+
+TEST_F(StartUp, AReturnFromARWithEverythingCachedSkipsTheStartButtonAndOpensTheMap) {
+    ASSERT_TRUE(engine->LoadSceneNow(0));
+    Downloader().StartDownload(true);
+    ASSERT_TRUE(RunUntilLog("Loading Panel: start"));
+    OnSceneLoadedState::instance->onSceneLoadState = OnSceneLoadedState::GameStates::Map;
+    log.Clear();
+    engine->LoadScene(0);
+    Frames(1);
+    EXPECT_FALSE(Shown("StartCanvas/StartButton"));
+    ASSERT_TRUE(RunUntilLog("Loading Panel: map"));
+    EXPECT_EQ(LinesWith("Nothing to download moving to next one").size(), 29u);
+    EXPECT_TRUE(LinesWith("still downloading").empty());
+}
+
+TEST_F(StartUp, TheSameReferenceIsNeverQueuedTwice) {
+    ASSERT_TRUE(engine->LoadSceneNow(0));
+    BackgroundDownloader& d = Downloader();
+    d.TryAddPackageToQueue(d.mapAsset);
+    d.TryAddPackageToQueue(d.mapAsset);
+    EXPECT_EQ(d.downloadQueue.size(), 1u);
+    EXPECT_TRUE(log.Contains("Package is already in the Queue not adding again."));
+    AssetReference sameBundle = d.mapAsset; // another reference to the same bundle is queued
+    d.TryAddPackageToQueue(sameBundle);
+    EXPECT_EQ(d.downloadQueue.size(), 2u);
+}
+
+TEST_F(StartUp, AnExtraRewardWithoutARewardIsNotQueued) {
+    ASSERT_TRUE(engine->LoadSceneNow(0));
+    auto& list = *Tovik::GlobalSettings::instance->aRExperienceList;
+    for (const auto& e : list.Experiences())
+        if (e->IsBossLevel())
+            e->_arCollectableReward.key.clear();
+    Downloader().StartDownload(true);
+    ASSERT_TRUE(RunUntilLog("Nothing in Queue to download"));
+    EXPECT_TRUE(LinesWith("rewards/BossExtra").empty());
+}
+
+TEST_F(StartUp, StartDownloadWithFalseQuits) {
+    ASSERT_TRUE(engine->LoadSceneNow(0));
+    Downloader().StartDownload(false);
+    EXPECT_TRUE(AppInfo::QuitRequested());
+}
+
+TEST_F(StartUp, OfflineWithTheScreensCachedTheScreensStillOpen) {
+    ASSERT_TRUE(engine->LoadSceneNow(0));
+    Downloader().StartDownload(true);
+    ASSERT_TRUE(RunUntilLog("Loading Panel: start"));
+    SimulatedNetwork::SetOnline(false);
+    log.Clear();
+    engine->LoadScene(0);
+    Frames(1);
+    Downloader().StartDownload(true);
+    ASSERT_TRUE(
+        RunUntilLog("Bundles are cached. We dont need to do anything other than instantiate when required"));
+    EXPECT_TRUE(RunUntilLog("Loading Panel: start", 2));
+    EXPECT_TRUE(Shown("StartCanvas/NoInternet"));
+}
+
+TEST_F(StartUp, OfflineWithNothingCachedShowsTheNoConnectionImageAndTheError) {
+    SimulatedNetwork::SetOnline(false);
+    ASSERT_TRUE(engine->LoadSceneNow(0));
+    Downloader().StartDownload(true);
+    ASSERT_TRUE(RunUntilLog("Bundles not cached and no internet connection. Cannot load!"));
+    EXPECT_TRUE(log.Contains("Bundles not cached and no internet connection. Cannot load!", LogLevel::Error));
+    EXPECT_TRUE(Shown("StartCanvas/NoInternet"));
+    Frames(120);
+    EXPECT_FALSE(log.Contains("Loading Panel:"));
+}
+
+TEST_F(StartUp, AFailedDownloadIsReportedAndTheQueueStillCompletes) {
+    ASSERT_TRUE(engine->LoadSceneNow(0));
+    BackgroundDownloader& d = Downloader();
+    d.uiDataToDownload[1].key = "screens/nothing-like-this";
+    d.StartDownload(true);
+    ASSERT_TRUE(RunUntilLog("Nothing in Queue to download"));
+    EXPECT_TRUE(log.Contains("Cannot download asset, Error: ", LogLevel::Error));
+    EXPECT_TRUE(Shown("StartCanvas/NoInternet"));
+    EXPECT_TRUE(RunUntilLog("Loading Panel: start", 2));
+}
+
+} // namespace
