@@ -38,6 +38,9 @@ public:
     int layer() const { return layer_; }
     void SetLayer(int layer);
 
+    /// True once a destruction has been asked for (it is carried out at the end of the frame).
+    bool IsBeingDestroyed() const { return destroyRequested_; }
+
     /// The scene this object belongs to.
     Scene scene() const;
 

@@ -1,0 +1,179 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiText.h"
+#include "game/PopUp.h"
+#include "game/Scripts/Managers/UIManager.h"
+#include "tests/game/StartSceneTest.h"
+
+using namespace engine;
+using Tovik::Managers::OnSceneLoadedState;
+using Tovik::UI::UIManager;
+
+namespace {
+
+class ScreenPanels : public testing_support::StartSceneTest {
+protected:
+    ScreenPanels() {
+        EXPECT_TRUE(engine->LoadSceneNow(0));
+        manager = UIManager::instance.Get();
+        Tovik::data::UIPanel about;
+        about.panelName = "about";
+        about.isAdditive = true;
+        about.panelObjectReference.key = "screens/progress";
+        manager->uiElements.push_back(about);
+    }
+    /// Screens on screen: top-level objects of that name not being destroyed.
+    int Count(const std::string& root) {
+        int n = 0;
+        for (GameObject* go : engine->ActiveScene().GetRootGameObjects())
+            if (go->name() == root && !go->IsBeingDestroyed())
+                ++n;
+        return n;
+    }
+    void Open(const std::string& name) {
+        manager->LoadPanelFromNameAndAddBreadcrumb(name);
+        Settle();
+    }
+    /// Frames until loads in flight have landed and the unloads they asked for are done.
+    void Settle() {
+        for (int i = 0; i < 600; ++i) {
+            bool pending = false;
+            for (auto& p : manager->uiElements)
+                pending = pending || p.loadPending;
+            if (!pending)
+                break;
+            Frames(1);
+        }
+        Frames(3);
+    }
+    using History = std::vector<std::string>;
+    UIManager* manager = nullptr;
+};
+
+TEST_F(ScreenPanels, OpeningReplacingAndGoingBack) {
+    Open("start");
+    EXPECT_EQ(manager->breadcrumbs, History{"start"});
+    EXPECT_EQ(Count("StartScreen"), 1);
+    EXPECT_FALSE(log.Contains("Unloading last active"));
+
+    Open("permissions");
+    EXPECT_EQ(manager->breadcrumbs, (History{"start", "permissions"}));
+    EXPECT_TRUE(log.Contains("Unloading last active"));
+    EXPECT_EQ(Count("StartScreen"), 0);
+    EXPECT_EQ(Count("PermissionsScreen"), 1);
+
+    log.Clear();
+    manager->GoBack();
+    Settle();
+    EXPECT_TRUE(log.Contains("Attempting to go back to: start"));
+    EXPECT_TRUE(log.Contains("Load last in breadcrumbs:start"));
+    EXPECT_EQ(manager->breadcrumbs, History{"start"});
+    EXPECT_EQ(Count("PermissionsScreen"), 0);
+    EXPECT_EQ(Count("StartScreen"), 1);
+
+    log.Clear();
+    manager->GoBack();
+    EXPECT_TRUE(log.Contains("Cannot go back further."));
+}
+
+TEST_F(ScreenPanels, AnAdditivePanelLiesOverTheMapAndGoingBackReloadsNothing) {
+    Open("map");
+    Open("about");
+    EXPECT_EQ(Count("MapScreen"), 1);
+    EXPECT_EQ(Count("ProgressScreen"), 1);
+    log.Clear();
+    manager->GoBack();
+    Settle();
+    EXPECT_EQ(Count("ProgressScreen"), 0);
+    EXPECT_EQ(Count("MapScreen"), 1);
+    EXPECT_FALSE(log.Contains("Load last in breadcrumbs:"));
+    EXPECT_EQ(manager->breadcrumbs, History{"map"});
+}
+
+TEST_F(ScreenPanels, AScreenShownWithoutHistoryLeavesTheCurrentOne) {
+    Open("map");
+    manager->LoadPanelFromName("progress", false, true);
+    Settle();
+    EXPECT_EQ(manager->breadcrumbs, History{"map"});
+    EXPECT_EQ(Count("MapScreen"), 1);
+    EXPECT_EQ(Count("ProgressScreen"), 1);
+}
+
+TEST_F(ScreenPanels, TheFirstScreenFollowsTheSceneState) {
+    OnSceneLoadedState::instance->onSceneLoadState = OnSceneLoadedState::GameStates::Map;
+    manager->OnExperienceDataDownloaded();
+    Settle();
+    EXPECT_EQ(Count("MapScreen"), 1);
+    OnSceneLoadedState::instance->onSceneLoadState = OnSceneLoadedState::GameStates::AR;
+    manager->OnExperienceDataDownloaded();
+    Settle();
+    EXPECT_EQ(Count("StartScreen"), 1);
+    EXPECT_EQ(Count("MapScreen"), 0);
+}
+
+TEST_F(ScreenPanels, ADoubleTapOpensOneScreenAndLeavesNoOldOneBehind) {
+    Open("start");
+    manager->LoadPanelFromNameAndAddBreadcrumb("permissions");
+    manager->LoadPanelFromNameAndAddBreadcrumb("permissions");
+    Settle();
+    EXPECT_EQ(Count("PermissionsScreen"), 1);
+    EXPECT_EQ(Count("StartScreen"), 0);
+    EXPECT_EQ(manager->breadcrumbs, (History{"start", "permissions"}));
+    log.Clear();
+    manager->LoadPanelFromName("permissions", true, false); // the current screen again
+    Settle();
+    EXPECT_FALSE(log.Contains("Loading Panel: permissions"));
+    EXPECT_EQ(Count("PermissionsScreen"), 1);
+}
+
+TEST_F(ScreenPanels, AScreenThatOpensAnotherAsItAppearsLeavesOnlyTheNewest) {
+    SettingsStore::SetInt("LocationPermission", 1);
+    SettingsStore::SetInt("CameraPermission", 1);
+    Open("start");
+    Open("permissions"); // goes straight on to "login" while it is being built
+    Settle();
+    EXPECT_EQ(Count("StartScreen"), 0);
+    EXPECT_EQ(Count("PermissionsScreen"), 0);
+    EXPECT_EQ(Count("LoginScreen"), 1);
+    EXPECT_EQ(manager->breadcrumbs, (History{"start", "permissions", "login"}));
+}
+
+TEST_F(ScreenPanels, AFailedLoadIsLoggedAndKeepsTheCurrentScreen) {
+    Open("start");
+    manager->GetPanelFromName("progress")->panelObjectReference.key = "screens/not-packed";
+    Open("progress");
+    EXPECT_TRUE(log.Contains("Cannot download asset, Error: ", LogLevel::Error));
+    EXPECT_EQ(Count("StartScreen"), 1);
+    EXPECT_EQ(manager->breadcrumbs, History{"start"});
+}
+
+TEST_F(ScreenPanels, UnknownNamesAreIgnoredWithoutALog) {
+    log.Clear();
+    manager->LoadPanelFromNameAndAddBreadcrumb("Start"); // names compare exactly
+    Frames(3);
+    EXPECT_TRUE(manager->breadcrumbs.empty());
+    EXPECT_FALSE(log.Contains("Loading Panel"));
+}
+
+TEST_F(ScreenPanels, ALoadThatLandsAfterItsSceneIsGoneIsDropped) {
+    manager->LoadPanelFromNameAndAddBreadcrumb("start");
+    engine->LoadScene(0); // replaced before the load completes
+    for (int i = 0; i < 120; ++i)
+        Frames(1);
+    EXPECT_EQ(Count("StartScreen"), 0);
+}
+
+TEST_F(ScreenPanels, APopUpShowsItsTextsAndItsCloseButtonHidesIt) {
+    auto* popup = Engine::FindFirstObjectByType<Tovik::UI::PopUp>();
+    ASSERT_NE(popup, nullptr);
+    popup->ShowPopup("Cannot load", "No connection.");
+    EXPECT_FLOAT_EQ(popup->cg->alpha(), 1.0f);
+    EXPECT_TRUE(popup->cg->blocksRaycasts);
+    EXPECT_EQ(popup->titleText->text, "Cannot load");
+    EXPECT_EQ(popup->bodyText->text, "No connection.");
+    popup->closeButton->onClick.Invoke();
+    EXPECT_FLOAT_EQ(popup->cg->alpha(), 0.0f);
+    EXPECT_FALSE(popup->cg->blocksRaycasts);
+}
+
+} // namespace
