@@ -4,6 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
 using namespace engine;
 using Tovik::Managers::OnSceneLoadedState;
 using Tovik::Utils::BackgroundDownloader;
@@ -143,6 +147,42 @@ TEST_F(StartUp, AFailedDownloadIsReportedAndTheQueueStillCompletes) {
     EXPECT_TRUE(log.Contains("Cannot download asset, Error: ", LogLevel::Error));
     EXPECT_TRUE(Shown("StartCanvas/NoInternet"));
     EXPECT_TRUE(RunUntilLog("Loading Panel: start", 2));
+}
+
+TEST_F(StartUp, BrokenPackedContentIsReportedNamingTheFileAndTheGameGoesOn) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> breakIt;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a corrupt catalogue",
+         [](const std::filesystem::path& pack) {
+             std::ofstream(pack / "catalogue.json") << "{ this is not json";
+         },
+         "catalogue.json"},
+        {"a missing bundle file",
+         [](const std::filesystem::path& pack) { std::filesystem::remove(pack / "screen-start.bundle"); },
+         "screen-start"},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempFolder copy;
+        std::filesystem::copy(GRIMSHOLT_DEFAULT_CONTENT_ADDRESS, copy.path() / "pack",
+                              std::filesystem::copy_options::recursive);
+        c.breakIt(copy.path() / "pack");
+        ContentBundles::Options options;
+        options.address = (copy.path() / "pack").string();
+        options.cacheFolder = copy.File("cache");
+        options.library = &library;
+        engine->Service<ContentBundles>().Start(options);
+        log.Clear();
+        ASSERT_TRUE(engine->LoadSceneNow(0)) << c.what;
+        Downloader().StartDownload(true);
+        EXPECT_TRUE(RunUntilLog("Nothing in Queue to download")) << c.what;
+        EXPECT_TRUE(log.Contains(c.message, LogLevel::Error)) << c.what;
+        EXPECT_TRUE(Shown("StartCanvas/NoInternet")) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(copy.path() / "cache" / "screen-start.bundle")) << c.what;
+    }
 }
 
 } // namespace
