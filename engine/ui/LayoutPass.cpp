@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
-#include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/RatioFitter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
@@ -46,8 +46,8 @@ void LayoutPass::Collect(GameObject& object, int parent) {
         }
         if ((roles & UiBehaviour::kContentSizeFitter) && !node.sizeFitter)
             node.sizeFitter = static_cast<ContentSizeFitter*>(c);
-        if ((roles & UiBehaviour::kAspectRatioFitter) && !node.aspectFitter)
-            node.aspectFitter = static_cast<AspectRatioFitter*>(c);
+        if ((roles & UiBehaviour::kRatioFitter) && !node.aspectFitter)
+            node.aspectFitter = static_cast<RatioFitter*>(c);
         if ((roles & UiBehaviour::kGraphic) && !node.graphic)
             node.graphic = static_cast<Graphic*>(c);
         if ((roles & UiBehaviour::kScrollRect) && !node.scroll)
@@ -123,7 +123,7 @@ void LayoutPass::Resolve(Node& node, int axis) const {
 }
 
 void LayoutPass::ApplyAspect(Node& node, int axis) {
-    using Mode = AspectRatioFitter::AspectMode;
+    using Mode = RatioFitter::AspectMode;
     RectTransform& rt = *node.rt;
     const Mode mode = node.aspectFitter->aspectMode;
     const float ratio = node.aspectFitter->ratio();

@@ -4,10 +4,10 @@
 // Order, per canvas:
 //   1. the canvas's scale factor and size (the screen in canvas units)
 //   2. horizontal: what each element asks (children first), then sizes and positions (parents
-//      first: the element from its fields, its ContentSizeFitter, its AspectRatioFitter, then its
+//      first: the element from its fields, its ContentSizeFitter, its RatioFitter, then its
 //      LayoutGroup placing the children)
 //   3. vertical: the same, now that widths are known
-//   4. once more when an AspectRatioFitter needs the height before the width
+//   4. once more when an RatioFitter needs the height before the width
 //   5. rectangles in canvas space (scale applied), masks; then scroll views keep their content in
 //      bounds, which may move it once more
 // Inactive objects and everything below an object without a RectTransform are left out. Only enabled
@@ -20,7 +20,7 @@
 
 namespace engine {
 
-class AspectRatioFitter;
+class RatioFitter;
 class Canvas;
 class ContentSizeFitter;
 class GameObject;
@@ -42,7 +42,7 @@ private:
         LayoutGroup* group = nullptr;
         LayoutElement* element = nullptr;
         ContentSizeFitter* sizeFitter = nullptr;
-        AspectRatioFitter* aspectFitter = nullptr;
+        RatioFitter* aspectFitter = nullptr;
         Graphic* graphic = nullptr;
         ScrollRect* scroll = nullptr;
         bool mask = false;

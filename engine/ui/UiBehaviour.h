@@ -23,7 +23,7 @@ public:
         kLayoutGroup = 1 << 1,
         kLayoutElement = 1 << 2,
         kContentSizeFitter = 1 << 3,
-        kAspectRatioFitter = 1 << 4,
+        kRatioFitter = 1 << 4,
         kRectMask = 1 << 5,
         kScrollRect = 1 << 6,
         kCanvasGroup = 1 << 7,

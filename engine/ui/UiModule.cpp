@@ -1,7 +1,7 @@
 #include "engine/ui/UiModule.h"
 
 #include "engine/input/InputModule.h"
-#include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/RatioFitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -54,7 +54,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
     VerticalLayoutGroup::Register(registry);
     GridLayoutGroup::Register(registry);
     ContentSizeFitter::Register(registry);
-    AspectRatioFitter::Register(registry);
+    RatioFitter::Register(registry);
     Selectable::Register(registry);
     Button::Register(registry);
     Toggle::Register(registry);

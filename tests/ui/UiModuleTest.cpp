@@ -94,7 +94,7 @@ TEST_F(UiModuleTest, EveryComponentCanBeMadeByItsTypeName) {
                                  "HorizontalLayoutGroup",
                                  "GridLayoutGroup",
                                  "ContentSizeFitter",
-                                 "AspectRatioFitter",
+                                 "RatioFitter",
                                  "Selectable"};
     GameObject* go = GameObject::Create("Everything");
     for (const char* name : names) {

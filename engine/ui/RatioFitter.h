@@ -13,10 +13,10 @@ namespace engine {
 
 class TypeRegistry;
 
-class AspectRatioFitter : public UiBehaviour {
+class RatioFitter : public UiBehaviour {
 public:
     static void Register(TypeRegistry& registry);
-    AspectRatioFitter() : UiBehaviour(kAspectRatioFitter) {}
+    RatioFitter() : UiBehaviour(kRatioFitter) {}
 
     enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
 

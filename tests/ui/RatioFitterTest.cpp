@@ -1,16 +1,16 @@
 // Elements kept at an aspect ratio.
 
-#include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/RatioFitter.h"
 #include "tests/ui/UiTest.h"
 
 using namespace engine;
 
 namespace {
 
-class AspectRatioFitterTest : public ui_test::UiTest {};
+class RatioFitterTest : public ui_test::UiTest {};
 
-TEST_F(AspectRatioFitterTest, AspectModesKeepTheRatio) {
-    using Mode = AspectRatioFitter::AspectMode;
+TEST_F(RatioFitterTest, AspectModesKeepTheRatio) {
+    using Mode = RatioFitter::AspectMode;
     struct Case {
         Mode mode;
         Rect expected; // in a 400 x 300 parent at (340, 810), for a 200 x 50 element at its centre
@@ -27,7 +27,7 @@ TEST_F(AspectRatioFitterTest, AspectModesKeepTheRatio) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         GameObject* parent = MakeElement("Parent", canvas, {540, 960}, {400, 300});
         GameObject* child = MakeImage("Child", parent, {200, 150}, {200, 50});
-        auto* fitter = child->AddComponent<AspectRatioFitter>();
+        auto* fitter = child->AddComponent<RatioFitter>();
         fitter->aspectMode = c.mode;
         fitter->aspectRatio = 2;
         Frames(1);
