@@ -278,6 +278,24 @@ void ContentCompiler::CompileObject(const json& j, int parent, ContentTemplate& 
     }
 }
 
+void ContentCompiler::TakeMembers(const json& j,
+                                  std::initializer_list<std::pair<const char*, const json**>> slots,
+                                  const char* unknown) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        bool known = false;
+        for (const auto& [name, slot] : slots)
+            if (it.key() == name) {
+                *slot = &it.value();
+                known = true;
+                break;
+            }
+        if (!known) {
+            Push(it.key());
+            Fail(unknown);
+        }
+    }
+}
+
 void ContentCompiler::CompileComponent(const json& j, ContentTemplate& into) {
     if (!j.is_object())
         Expected("an object", j);
@@ -286,21 +304,8 @@ void ContentCompiler::CompileComponent(const json& j, ContentTemplate& into) {
     const json* id = nullptr;
     const json* enabled = nullptr;
     const json* fields = nullptr;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        const std::string& key = it.key();
-        if (key == "type") {
-            type = &it.value();
-        } else if (key == "id") {
-            id = &it.value();
-        } else if (key == "enabled") {
-            enabled = &it.value();
-        } else if (key == "fields") {
-            fields = &it.value();
-        } else {
-            Push(key);
-            Fail("unknown member of a component (it has type, id, enabled and fields)");
-        }
-    }
+    TakeMembers(j, {{"type", &type}, {"id", &id}, {"enabled", &enabled}, {"fields", &fields}},
+                "unknown member of a component (it has type, id, enabled and fields)");
     if (!type)
         Fail("missing member \"type\"");
     ContentTemplate::ComponentEntry entry;
@@ -669,21 +674,8 @@ ContentValue ContentCompiler::CompileCall(const json& j) {
     const json* method = nullptr;
     const json* argument = nullptr;
     const json* dynamic = nullptr;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        const std::string& key = it.key();
-        if (key == "target") {
-            target = &it.value();
-        } else if (key == "method") {
-            method = &it.value();
-        } else if (key == "argument") {
-            argument = &it.value();
-        } else if (key == "dynamic") {
-            dynamic = &it.value();
-        } else {
-            Push(key);
-            Fail("unknown member of a bound call (it has target, method, argument and dynamic)");
-        }
-    }
+    TakeMembers(j, {{"target", &target}, {"method", &method}, {"argument", &argument}, {"dynamic", &dynamic}},
+                "unknown member of a bound call (it has target, method, argument and dynamic)");
     if (!target)
         Fail("missing member \"target\"");
     if (!method)

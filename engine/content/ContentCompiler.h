@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -52,6 +53,10 @@ private:
     void Push(std::string_view member);
     void PushIndex(size_t index);
     void Pop(size_t length) { path_.resize(length); }
+    /// Points each slot at the member of `j` with its name; any other member fails with `unknown`.
+    void TakeMembers(const nlohmann::json& j,
+                     std::initializer_list<std::pair<const char*, const nlohmann::json**>> slots,
+                     const char* unknown);
 
     void CompileObject(const nlohmann::json& j, int parent, ContentTemplate& into);
     void CompileComponent(const nlohmann::json& j, ContentTemplate& into);

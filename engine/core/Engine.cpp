@@ -1024,7 +1024,8 @@ GameObject* Engine::Find(std::string_view name) {
 // ---------------------------------------------------------------------------------------------------
 // Application events and the routine host
 
-void Engine::SendApplicationPause(bool paused) {
+void Engine::SendToEnabled(const char* what, const std::function<void(Component&)>& call) {
+    // Gathered first, so that a callback that changes the hierarchy does not disturb the walk.
     std::vector<Component*> targets;
     ForEachGameObject(false, [&](GameObject& go) {
         for (auto& c : go.components_)
@@ -1034,20 +1035,15 @@ void Engine::SendApplicationPause(bool paused) {
     });
     for (Component* c : targets)
         if (c->IsAlive() && c->enableCalled_)
-            Guarded("OnApplicationPause", c, [&] { c->OnApplicationPause(paused); });
+            Guarded(what, c, [&] { call(*c); });
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    SendToEnabled("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Engine::SendApplicationFocus(bool focused) {
-    std::vector<Component*> targets;
-    ForEachGameObject(false, [&](GameObject& go) {
-        for (auto& c : go.components_)
-            if (c->enableCalled_ && !c->silenced_)
-                targets.push_back(c.get());
-        return true;
-    });
-    for (Component* c : targets)
-        if (c->IsAlive() && c->enableCalled_)
-            Guarded("OnApplicationFocus", c, [&] { c->OnApplicationFocus(focused); });
+    SendToEnabled("OnApplicationFocus", [focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 Behaviour& Engine::RoutineHost() {

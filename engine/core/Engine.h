@@ -198,6 +198,7 @@ private:
     void RebuildOrder();
     void DrainPosted();
     void RunStarts();
+    void SendToEnabled(const char* what, const std::function<void(Component&)>& call);
     template <class Call>
     void RunCallbacks(std::vector<Component*>& list, const char* what, Call call);
     static void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
