@@ -67,9 +67,10 @@ public:
                 text += static_cast<char>('a' + (seed >> 24) % 26);
             }
             const std::string key = "data/Pack" + std::to_string(b);
-            std::ofstream(content / (key.substr(5) + ".json").insert(0, "data/"))
+            std::ofstream(content / (key + ".json"))
                 << nlohmann::json{{"asset", "BenchAsset"}, {"fields", {{"text", text}}}}.dump();
-            list["bundles"].push_back({{"name", "pack-" + std::to_string(b)}, {"entries", {key}}, {"labels", {"all"}}});
+            list["bundles"].push_back(
+                {{"name", "pack-" + std::to_string(b)}, {"entries", {key}}, {"labels", {"all"}}});
         }
         std::ofstream(content / "bundles.json") << list.dump(2);
         std::string error;
@@ -83,14 +84,15 @@ public:
             bytes_ += static_cast<double>(bundle.size);
         }
 
-        server_.Get(R"(/content/([A-Za-z0-9._-]+))", [this](const httplib::Request& request, httplib::Response& response) {
-            auto it = files_.find(request.matches[1]);
-            if (it == files_.end()) {
-                response.status = 404;
-                return;
-            }
-            response.set_content(it->second, "application/octet-stream");
-        });
+        server_.Get(R"(/content/([A-Za-z0-9._-]+))",
+                    [this](const httplib::Request& request, httplib::Response& response) {
+                        auto it = files_.find(request.matches[1]);
+                        if (it == files_.end()) {
+                            response.status = 404;
+                            return;
+                        }
+                        response.set_content(it->second, "application/octet-stream");
+                    });
         // As production servers do on kept-alive connections; without it, replies wait on delayed ACKs.
         server_.set_tcp_nodelay(true);
         port_ = server_.bind_to_any_port("127.0.0.1");
@@ -159,35 +161,35 @@ size_t Append(char* data, size_t size, size_t count, void* user) {
 
 void CurlEasyDownload(benchmark::State& state) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
-    std::vector<std::string> names = {"catalogue.json"};
-    for (const auto& bundle : gPack->catalogue().Bundles())
-        names.push_back(bundle.file);
+    auto fetch = [](CURL* easy, const std::string& name, std::string& body) {
+        const std::string url = gPack->Address() + "/" + name;
+        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+        return curl_easy_perform(easy) == CURLE_OK;
+    };
     for (auto _ : state) {
         state.PauseTiming();
         CURL* easy = curl_easy_init();
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Append);
+        std::string catalogue;
+        const bool started = fetch(easy, "catalogue.json", catalogue);
+        state.ResumeTiming();
+
         double bytes = 0;
-        for (const std::string& name : names) {
-            if (name != "catalogue.json" && bytes == 0)
-                state.ResumeTiming();
+        for (const auto& bundle : gPack->catalogue().Bundles()) {
             std::string body;
-            const std::string url = gPack->Address() + "/" + name;
-            curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-            curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
-            if (curl_easy_perform(easy) != CURLE_OK) {
-                state.SkipWithError("libcurl could not fetch a file");
+            if (!started || !fetch(easy, bundle.file, body))
                 break;
-            }
-            if (name != "catalogue.json")
-                bytes += static_cast<double>(body.size());
+            bytes += static_cast<double>(body.size());
             benchmark::DoNotOptimize(body.data());
         }
+
         state.PauseTiming();
         curl_easy_cleanup(easy);
         state.ResumeTiming();
         if (bytes != gPack->bytes()) {
-            state.SkipWithError("libcurl fetched the wrong number of bytes");
+            state.SkipWithError("libcurl could not fetch every bundle");
             break;
         }
     }
@@ -200,11 +202,25 @@ int main(int argc, char** argv) {
     engine::Log::SetStandardError(false);
     Pack pack;
     gPack = &pack;
-    benchmark::RegisterBenchmark(kCurlName, CurlEasyDownload)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark(kServiceName, ServiceDownload)->Unit(benchmark::kMillisecond)->UseRealTime();
+    // Repetitions run interleaved at random, so that a machine busy for a while weighs on both sides
+    // alike; the mean of each side's repetitions is compared.
+    constexpr int kRepetitions = 6;
+    benchmark::RegisterBenchmark(kCurlName, CurlEasyDownload)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Repetitions(kRepetitions);
+    benchmark::RegisterBenchmark(kServiceName, ServiceDownload)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Repetitions(kRepetitions);
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    static char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+    std::vector<char*> args(argv, argv + argc);
+    args.insert(args.begin() + 1, {interleave, aggregatesOnly}); // the caller's flags come after and win
+    int count = static_cast<int>(args.size());
 
     bench_support::TimeCollector collector;
-    if (!bench_support::RunAll(argc, argv, collector))
+    if (!bench_support::RunAll(count, args.data(), collector))
         return 1;
     auto service = collector.times.find(kServiceName);
     auto curl = collector.times.find(kCurlName);
@@ -214,6 +230,7 @@ int main(int argc, char** argv) {
     }
     // The same bytes on both sides: the ratio of throughputs is the inverse ratio of times.
     const double ratio = curl->second / service->second;
-    std::printf("ratio service throughput / libcurl throughput: %.2f (target >= %.1f)\n", ratio, kTargetRatio);
+    std::printf("ratio service throughput / libcurl throughput: %.2f (target >= %.1f)\n", ratio,
+                kTargetRatio);
     return ratio >= kTargetRatio ? 0 : 1;
 }

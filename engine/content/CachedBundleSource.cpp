@@ -30,7 +30,8 @@ std::string CachedBundleSource::FileOf(std::string_view key) const {
     const ContentCatalogue::Entry* entry = catalogue_ ? catalogue_->FindEntry(key) : nullptr;
     const int bundle = entry ? catalogue_->FindBundle(entry->bundle) : -1;
     std::string file = folder_ + "/";
-    file += bundle >= 0 ? catalogue_->Bundles()[static_cast<size_t>(bundle)].file : std::string("(no bundle)");
+    file +=
+        bundle >= 0 ? catalogue_->Bundles()[static_cast<size_t>(bundle)].file : std::string("(no bundle)");
     file += "/";
     file += key;
     file += ".json";

@@ -84,7 +84,8 @@ bool ContentAddress::Parse(const std::string& address, std::string& error) {
     }
 
     std::unique_ptr<CURLU, void (*)(CURLU*)> url(curl_url(), &curl_url_cleanup);
-    if (!url || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+    if (!url ||
+        curl_url_set(url.get(), CURLUPART_URL, address.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
         error = place + "not a valid address";
         return false;
     }
@@ -106,7 +107,8 @@ bool ContentAddress::Parse(const std::string& address, std::string& error) {
             return false;
         }
     } else {
-        error = place + "\"" + schemeName + "\" is not a content address scheme (a folder, file://, https://)";
+        error =
+            place + "\"" + schemeName + "\" is not a content address scheme (a folder, file://, https://)";
         return false;
     }
     char* query = nullptr;

@@ -70,7 +70,8 @@ bool ContentBundleFile::Decode(std::string_view bytes, const std::string& file, 
     for (uint32_t i = 0; i < count; ++i) {
         Entry entry;
         if (!GetBytes(bytes, at, entry.key) || !GetBytes(bytes, at, entry.text)) {
-            error = file + ": the bundle ends inside entry " + std::to_string(i) + " of " + std::to_string(count);
+            error =
+                file + ": the bundle ends inside entry " + std::to_string(i) + " of " + std::to_string(count);
             return false;
         }
         if (!keys.insert(entry.key).second) {
@@ -80,7 +81,8 @@ bool ContentBundleFile::Decode(std::string_view bytes, const std::string& file, 
         entries.push_back(std::move(entry));
     }
     if (at != bytes.size()) {
-        error = file + ": " + std::to_string(bytes.size() - at) + " bytes follow the last entry of the bundle";
+        error =
+            file + ": " + std::to_string(bytes.size() - at) + " bytes follow the last entry of the bundle";
         return false;
     }
     entries_ = std::move(entries);

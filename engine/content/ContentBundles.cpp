@@ -7,6 +7,7 @@
 #include "engine/device/AppPaths.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace engine {
 namespace {
@@ -47,9 +48,9 @@ struct ContentBundles::Request {
     bool activateOnLoad = true;
     int priority = 0;
     Phase phase = Phase::Resolving;
-    std::vector<int> bundles;  // dependencies first
-    std::vector<bool> fetch;   // per bundle: not cached when the operation checked
-    size_t next = 0;           // the next bundle to have on disk
+    std::vector<int> bundles; // dependencies first
+    std::vector<bool> fetch;  // per bundle: not cached when the operation checked
+    size_t next = 0;          // the next bundle to have on disk
     std::shared_ptr<Transfer> waitingFor;
     bool holding = false;
     bool releaseWhenDone = false;
@@ -72,8 +73,10 @@ void ContentBundles::Stop(const std::string& why) {
     auto requests = std::move(requests_);
     requests_.clear();
     for (auto& request : requests)
-        if (request->phase != Request::Phase::Done)
+        if (request->phase != Request::Phase::Done) {
             request->state->operation.Complete(false, why);
+            Engine::Post([keep = request->state] {});
+        }
     if (!catalogueOperation_.isDone())
         catalogueOperation_.Complete(false, why);
     for (const Hold& hold : holds_)
@@ -121,22 +124,51 @@ void ContentBundles::Start(Options options) {
     ContentDownloader::Job clean;
     clean.kind = ContentDownloader::Kind::CleanFolder;
     clean.path = cacheFolder_;
-    downloader_->Submit(std::move(clean), nullptr, [](ContentDownloader::Result) {}, 1 << 30);
+    downloader_->Submit(
+        std::move(clean), nullptr, [](ContentDownloader::Result) {}, 1 << 30);
 
     ContentDownloader::Job fetch;
     fetch.kind = ContentDownloader::Kind::ToMemory;
     fetch.url = address_.UrlOf("catalogue.json");
     fetch.protocol = address_.ProtocolName();
     std::weak_ptr<int> alive = alive_;
+    const std::string origin = fetch.url;
     downloader_->Submit(
         std::move(fetch), nullptr,
-        [this, alive](ContentDownloader::Result result) {
-            Engine::Post([this, alive, result = std::move(result)] {
+        [this, alive, origin, folder = cacheFolder_](ContentDownloader::Result result) {
+            // On the transfer thread: read the catalogue, and look at the cache folder for files that
+            // are missing or of the wrong size (their hashes are checked at first use).
+            auto reading = std::make_shared<CatalogueReading>();
+            if (!result.ok)
+                reading->error = origin + ": " + result.error;
+            else if (reading->catalogue.Parse(result.body, origin, reading->error))
+                ReadCacheFolder(*reading, folder);
+            Engine::Post([this, alive, reading] {
                 if (!alive.expired())
-                    OnCatalogue(result.ok, result.body, result.error);
+                    OnCatalogue(*reading);
             });
         },
         1 << 30);
+}
+
+void ContentBundles::ReadCacheFolder(CatalogueReading& reading, const std::string& folder) {
+    for (const ContentCatalogue::Bundle& bundle : reading.catalogue.Bundles()) {
+        const std::string path = folder + "/" + bundle.file;
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(path, ec);
+        if (ec) {
+            reading.disks.push_back(Disk::Absent);
+        } else if (static_cast<int64_t>(size) != bundle.size) {
+            std::filesystem::remove(path, ec);
+            reading.disks.push_back(Disk::Absent);
+            reading.warnings.push_back("Content bundles: the cached bundle \"" + bundle.name + "\" (" + path +
+                                       ") was removed: it has " + std::to_string(size) +
+                                       " bytes, not the catalogue's " + std::to_string(bundle.size) +
+                                       "; it is downloaded again when needed");
+        } else {
+            reading.disks.push_back(Disk::Unknown);
+        }
+    }
 }
 
 void ContentBundles::FailCatalogue(const std::string& message) {
@@ -147,21 +179,18 @@ void ContentBundles::FailCatalogue(const std::string& message) {
     SchedulePump();
 }
 
-void ContentBundles::OnCatalogue(bool ok, const std::string& body, const std::string& error) {
-    const std::string origin = address_.UrlOf("catalogue.json");
-    if (!ok) {
-        FailCatalogue(origin + ": " + error);
+void ContentBundles::OnCatalogue(CatalogueReading& reading) {
+    if (!reading.error.empty()) {
+        FailCatalogue(reading.error);
         return;
     }
-    std::string parseError;
-    ContentCatalogue catalogue;
-    if (!catalogue.Parse(body, origin, parseError)) {
-        FailCatalogue(parseError);
-        return;
-    }
-    catalogue_ = std::move(catalogue);
+    catalogue_ = std::move(reading.catalogue);
     catalogueReady_ = true;
     slots_.assign(catalogue_.Bundles().size(), BundleSlot());
+    for (size_t b = 0; b < slots_.size() && b < reading.disks.size(); ++b)
+        slots_[b].disk = reading.disks[b];
+    for (const std::string& warning : reading.warnings)
+        Log::Warning(warning);
     source_.Reset(&catalogue_, cacheFolder_);
     catalogueOperation_.Complete(true);
     Pump();
@@ -170,10 +199,11 @@ void ContentBundles::OnCatalogue(bool ok, const std::string& body, const std::st
 // ---------------------------------------------------------------------------------------------------
 // Starting operations
 
-template <class T>
-ContentOperation<T> ContentBundles::Begin(int kind, const std::string& keyOrLabel) {
+template <class T, class Setup>
+ContentOperation<T> ContentBundles::Begin(int kind, const std::string& keyOrLabel, Setup setup) {
     auto request = std::make_unique<Request>();
     request->kind = kind;
+    setup(*request);
     request->state = std::make_shared<ContentOperationState>();
     request->state->id = nextId_++;
     request->state->keyOrLabel = keyOrLabel;
@@ -182,40 +212,40 @@ ContentOperation<T> ContentBundles::Begin(int kind, const std::string& keyOrLabe
         request->state->operation.Complete(false, "the content-bundle service has not been started");
         return op;
     }
+    // Started at once (a catalogue that is read and a cache that is checked need no frame to wait);
+    // it completes at the completion point all the same.
+    Request& started = *request;
     requests_.push_back(std::move(request));
-    SchedulePump();
+    Advance(started);
+    if (started.phase == Request::Phase::Done)
+        requests_.pop_back();
     return op;
 }
 
 ContentOperation<int64_t> ContentBundles::GetDownloadSize(const std::string& keyOrLabel) {
-    return Begin<int64_t>(kSize, keyOrLabel);
+    return Begin<int64_t>(kSize, keyOrLabel, [](Request&) {});
 }
 
-ContentOperation<int64_t> ContentBundles::DownloadDependencies(const std::string& keyOrLabel, bool autoRelease) {
-    auto op = Begin<int64_t>(kDownload, keyOrLabel);
-    if (!requests_.empty() && requests_.back()->state->id == op.id())
-        requests_.back()->autoRelease = autoRelease;
-    return op;
+ContentOperation<int64_t> ContentBundles::DownloadDependencies(const std::string& keyOrLabel,
+                                                               bool autoRelease) {
+    return Begin<int64_t>(kDownload, keyOrLabel, [&](Request& r) { r.autoRelease = autoRelease; });
 }
 
 ContentOperation<const ContentTemplate*> ContentBundles::LoadTemplate(const std::string& key) {
-    return Begin<const ContentTemplate*>(kTemplate, key);
+    return Begin<const ContentTemplate*>(kTemplate, key, [](Request&) {});
 }
 
 ContentOperation<DataAsset*> ContentBundles::LoadAsset(const std::string& key) {
-    return Begin<DataAsset*>(kAsset, key);
+    return Begin<DataAsset*>(kAsset, key, [](Request&) {});
 }
 
-ContentOperation<Scene> ContentBundles::LoadScene(const std::string& key, LoadSceneMode mode, bool activateOnLoad,
-                                                  int priority) {
-    auto op = Begin<Scene>(kScene, key);
-    if (!requests_.empty() && requests_.back()->state->id == op.id()) {
-        Request& request = *requests_.back();
-        request.mode = mode;
-        request.activateOnLoad = activateOnLoad;
-        request.priority = priority;
-    }
-    return op;
+ContentOperation<Scene> ContentBundles::LoadScene(const std::string& key, LoadSceneMode mode,
+                                                  bool activateOnLoad, int priority) {
+    return Begin<Scene>(kScene, key, [&](Request& r) {
+        r.mode = mode;
+        r.activateOnLoad = activateOnLoad;
+        r.priority = priority;
+    });
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -261,8 +291,8 @@ bool ContentBundles::Resolve(Request& request) {
                                                                         : ContentCatalogue::Kind::Scene;
         if (entry->kind != wanted) {
             Finish(request, false,
-                   "\"" + key + "\" is an entry of kind " + ContentCatalogue::KindName(entry->kind) + ", not a " +
-                       KindWord(request.kind));
+                   "\"" + key + "\" is an entry of kind " + ContentCatalogue::KindName(entry->kind) +
+                       ", not a " + KindWord(request.kind));
             return false;
         }
         if (!library_) {
@@ -384,10 +414,12 @@ bool ContentBundles::Load(Request& request) {
         request.phase = Request::Phase::Activating;
         const uint64_t id = request.state->id;
         std::weak_ptr<int> alive = alive_;
-        Engine::Current().LoadScene(key, request.mode).OnCompleted([this, alive, id](const AsyncOperation& load) {
-            if (!alive.expired())
-                OnSceneLoaded(id, load);
-        });
+        Engine::Current()
+            .LoadScene(key, request.mode)
+            .OnCompleted([this, alive, id](const AsyncOperation& load) {
+                if (!alive.expired())
+                    OnSceneLoaded(id, load);
+            });
         return false;
     }
     default:
@@ -396,8 +428,8 @@ bool ContentBundles::Load(Request& request) {
 }
 
 void ContentBundles::OnSceneLoaded(uint64_t id, const AsyncOperation& engineLoad) {
-    auto it = std::find_if(requests_.begin(), requests_.end(),
-                           [&](const auto& r) { return r->state->id == id; });
+    auto it =
+        std::find_if(requests_.begin(), requests_.end(), [&](const auto& r) { return r->state->id == id; });
     if (it == requests_.end())
         return;
     Request& request = **it;
@@ -443,8 +475,8 @@ void ContentBundles::Finish(Request& request, bool succeeded, const std::string&
             GiveBack(request.bundles);
         else
             holds_.push_back({request.state->id, request.state->keyOrLabel, request.kind >= kTemplate,
-                              request.bundles, request.kind == kScene && !request.activateOnLoad, request.mode,
-                              request.state});
+                              request.bundles, request.kind == kScene && !request.activateOnLoad,
+                              request.mode, request.state});
     } else if (request.holding) {
         GiveBack(request.bundles);
     }
@@ -469,8 +501,9 @@ void ContentBundles::UpdateProgress(Request& request) {
     }
     request.state->downloadedBytes = std::max(request.state->downloadedBytes, downloaded);
     if (request.state->totalBytes > 0)
-        request.state->operation.SetProgress(static_cast<float>(static_cast<double>(request.state->downloadedBytes) /
-                                                                static_cast<double>(request.state->totalBytes)));
+        request.state->operation.SetProgress(
+            static_cast<float>(static_cast<double>(request.state->downloadedBytes) /
+                               static_cast<double>(request.state->totalBytes)));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -491,9 +524,9 @@ void ContentBundles::StartCheck(int bundle) {
                 return;
             slots_[bundle].disk = result.ok ? Disk::Cached : Disk::Absent;
             if (!result.ok && !result.error.empty())
-                Log::Warning("Content bundles: the cached bundle \"" + catalogue_.Bundles()[bundle].name + "\" (" +
-                             cacheFolder_ + "/" + catalogue_.Bundles()[bundle].file + ") was removed: " +
-                             result.error + "; it is downloaded again when needed");
+                Log::Warning("Content bundles: the cached bundle \"" + catalogue_.Bundles()[bundle].name +
+                             "\" (" + cacheFolder_ + "/" + catalogue_.Bundles()[bundle].file +
+                             ") was removed: " + result.error + "; it is downloaded again when needed");
             Pump();
         });
     });
@@ -531,12 +564,14 @@ void ContentBundles::StartChain(Request& request) {
                 transfer->progressPosted = false;
                 if (alive.expired())
                     return;
+                // Any operation that needs the bundle counts its bytes, whichever bundle it waits for.
                 for (auto& r : requests_)
-                    if (r->phase == Request::Phase::Downloading && r->waitingFor == transfer)
+                    if (r->phase == Request::Phase::Downloading)
                         UpdateProgress(*r);
             });
         };
-        const std::string what = "cannot download the bundle \"" + info.name + "\" from " + step.job.url + ": ";
+        const std::string what =
+            "cannot download the bundle \"" + info.name + "\" from " + step.job.url + ": ";
         step.done = [this, alive, transfer, bundle, what](ContentDownloader::Result result) {
             Engine::Post([this, alive, transfer, bundle, what, result = std::move(result)] {
                 if (alive.expired())
@@ -583,8 +618,8 @@ void ContentBundles::GiveBack(const std::vector<int>& bundles) {
     }
 }
 
-void ContentBundles::ReleaseOperation(uint64_t id) {
-    if (id == 0)
+void ContentBundles::ReleaseOperation(uint64_t id, bool failed) {
+    if (id == 0 || failed)
         return;
     if (auto it = std::find_if(holds_.begin(), holds_.end(), [&](const Hold& h) { return h.id == id; });
         it != holds_.end()) {
@@ -598,11 +633,12 @@ void ContentBundles::ReleaseOperation(uint64_t id) {
             request->releaseWhenDone = true;
             return;
         }
-    Log::Warning("Content bundles: the operation released holds nothing (released already, or it failed)");
+    Log::Warning("Content bundles: the operation released holds nothing (it was released already)");
 }
 
 void ContentBundles::Release(const std::string& key) {
-    if (auto it = std::find_if(holds_.begin(), holds_.end(), [&](const Hold& h) { return h.isLoad && h.key == key; });
+    if (auto it = std::find_if(holds_.begin(), holds_.end(),
+                               [&](const Hold& h) { return h.isLoad && h.key == key; });
         it != holds_.end()) {
         std::vector<int> bundles = std::move(it->bundles);
         holds_.erase(it);

@@ -4,8 +4,11 @@
 // folder, then read through the content library.
 //
 // One service per engine: Engine::Current().Service<ContentBundles>() (destroyed with the engine), or
-// one the app makes and keeps itself; either way Start() sets it going. Main thread only, except where
-// noted. The content library it reads through must outlive the service.
+// one the app makes and keeps itself; either way Start() sets it going. Its calls are made on the main
+// thread. The transfers run on a thread the service owns (ContentDownloader, with two helpers that hash
+// and write what arrives), which reaches the main thread only through Engine::Post; the service stops
+// and joins them when it is destroyed or started again. The content library it reads through must
+// outlive the service.
 //
 // - Start fetches "catalogue.json" from the content address on the transfer thread; every operation
 //   waits for it. A catalogue that cannot be fetched or read is logged once, as an error naming the
@@ -13,10 +16,13 @@
 // - An operation names an entry by key (AssetReference::key) or, for sizes and downloads, by label;
 //   it needs the entry's bundle and the bundles it depends on, dependencies first.
 // - A bundle counts as cached when its file in the cache folder has the catalogue's size and hash;
-//   the hash is checked once per service, at first use, and remembered. A cached file that does not
-//   match is removed (with a warning) and fetched again. Nothing is fetched twice.
-// - Each operation downloads its bundles one at a time, dependencies first; transfers of different
-//   operations run side by side, higher priority first. A download that fails (hash, size, HTTP
+//   sizes are looked at when the catalogue arrives, hashes once per service, at first use, and
+//   remembered. A cached file that does not match is removed (with a warning) and fetched again.
+//   Nothing is fetched twice.
+// - Each operation downloads its bundles one at a time, dependencies first, back to back on the
+//   transfer thread (no frame between two bundles); transfers of different operations run side by
+//   side, higher priority first. An operation starts in the call that asks for it when the catalogue
+//   is there. A download that fails (hash, size, HTTP
 //   status, broken connection, missing file) fails the operations waiting for it with a message naming
 //   the bundle and the reason, and leaves nothing in the cache.
 // - Loads hold their bundles: each load (LoadTemplate, LoadAsset, LoadScene) and each download without
@@ -24,7 +30,8 @@
 //   operation). A bundle no longer held is let go from memory (its templates are forgotten, so their
 //   pointers are no longer valid; data assets stay) and stays cached on disk.
 // - Every completion runs on the main thread at the engine's completion point, never inside the call
-//   that started the operation. Failed operations are not logged: the caller logs what it needs.
+//   that started the operation; progress is brought up to date there too, once per frame at most.
+//   Failed operations are not logged: the caller logs what it needs.
 
 #include "engine/content/CachedBundleSource.h"
 #include "engine/content/ContentAddress.h"
@@ -83,7 +90,9 @@ public:
 
     /// Result: the bytes not yet cached of the bundles `keyOrLabel` needs (0 when all are cached).
     ContentOperation<int64_t> GetDownloadSize(const std::string& keyOrLabel);
-    ContentOperation<int64_t> GetDownloadSize(const AssetReference& reference) { return GetDownloadSize(reference.key); }
+    ContentOperation<int64_t> GetDownloadSize(const AssetReference& reference) {
+        return GetDownloadSize(reference.key);
+    }
     /// Downloads the bundles `keyOrLabel` needs, with progress; result: the bytes it fetched. It holds
     /// them until Release(op), or only until it is done with `autoRelease`.
     ContentOperation<int64_t> DownloadDependencies(const std::string& keyOrLabel, bool autoRelease = true);
@@ -97,15 +106,18 @@ public:
     }
     /// Result: the data-asset entry `key`, downloaded first when needed.
     ContentOperation<DataAsset*> LoadAsset(const std::string& key);
-    ContentOperation<DataAsset*> LoadAsset(const AssetReference& reference) { return LoadAsset(reference.key); }
+    ContentOperation<DataAsset*> LoadAsset(const AssetReference& reference) {
+        return LoadAsset(reference.key);
+    }
     /// Loads the scene entry `key` through the engine (Engine::LoadScene), downloading first when
     /// needed; `priority` orders its transfers before those of lower priority. With `activateOnLoad`
     /// the result is the loaded scene; without, the operation succeeds once the scene is ready to
     /// build, and ActivateScene loads it.
     ContentOperation<Scene> LoadScene(const std::string& key, LoadSceneMode mode = LoadSceneMode::Single,
                                       bool activateOnLoad = true, int priority = 0);
-    ContentOperation<Scene> LoadScene(const AssetReference& reference, LoadSceneMode mode = LoadSceneMode::Single,
-                                      bool activateOnLoad = true, int priority = 0) {
+    ContentOperation<Scene> LoadScene(const AssetReference& reference,
+                                      LoadSceneMode mode = LoadSceneMode::Single, bool activateOnLoad = true,
+                                      int priority = 0) {
         return LoadScene(reference.key, mode, activateOnLoad, priority);
     }
     /// Loads a scene made ready by LoadScene without activation; the engine's operation of the load.
@@ -113,11 +125,11 @@ public:
     AsyncOperation ActivateScene(const ContentOperation<Scene>& op);
 
     /// Gives back the hold of `op` (a load, or a download without autoRelease); one still in progress
-    /// gives it back when done. Releasing an operation that holds nothing (released already, failed)
-    /// does nothing but log a warning.
+    /// gives it back when done. A failed operation holds nothing: releasing it does nothing. Releasing
+    /// one that succeeded but holds nothing (released already, auto-released) logs a warning.
     template <class T>
     void Release(const ContentOperation<T>& op) {
-        ReleaseOperation(op.id());
+        ReleaseOperation(op.id(), op.isDone() && !op.succeeded());
     }
     /// Gives back the hold of the oldest load of `key` not yet released.
     void Release(const std::string& key);
@@ -148,8 +160,8 @@ private:
         std::shared_ptr<Transfer> transfer; // while downloading
     };
 
-    template <class T>
-    ContentOperation<T> Begin(int kind, const std::string& keyOrLabel);
+    template <class T, class Setup>
+    ContentOperation<T> Begin(int kind, const std::string& keyOrLabel, Setup setup);
     void Stop(const std::string& why);
     void SchedulePump();
     void Pump();
@@ -158,13 +170,21 @@ private:
     bool Load(Request& request);
     void Finish(Request& request, bool succeeded, const std::string& error = {});
     void UpdateProgress(Request& request);
-    void OnCatalogue(bool ok, const std::string& body, const std::string& error);
+    /// The catalogue as the transfer thread read it, with what the cache folder holds.
+    struct CatalogueReading {
+        std::string error;
+        ContentCatalogue catalogue;
+        std::vector<Disk> disks; // per bundle: Absent, or Unknown when a file of the right size is there
+        std::vector<std::string> warnings;
+    };
+    static void ReadCacheFolder(CatalogueReading& reading, const std::string& folder);
+    void OnCatalogue(CatalogueReading& reading);
     void FailCatalogue(const std::string& message);
     void StartCheck(int bundle);
     void StartChain(Request& request);
     void TakeHold(const std::vector<int>& bundles);
     void GiveBack(const std::vector<int>& bundles);
-    void ReleaseOperation(uint64_t id);
+    void ReleaseOperation(uint64_t id, bool failed);
     void OnSceneLoaded(uint64_t id, const AsyncOperation& engineLoad);
 
     bool started_ = false;
@@ -185,7 +205,7 @@ private:
     std::vector<BundleSlot> slots_;
 
     std::vector<std::unique_ptr<Request>> requests_; // in progress, in the order they were asked for
-    std::vector<Hold> holds_;                         // done and holding, oldest first
+    std::vector<Hold> holds_;                        // done and holding, oldest first
     uint64_t nextId_ = 1;
 };
 

@@ -117,7 +117,8 @@ bool ContentCatalogue::Parse(std::string_view text, const std::string& origin, s
                 Fail(place + ".name", "a second bundle named \"" + bundle.name + "\"");
             bundle.file = Text(Member(b, "file", place), place + ".file", "a file name");
             if (!IsPlainName(bundle.file))
-                Fail(place + ".file", "\"" + bundle.file + "\" is not a plain file name (letters, digits, . _ -)");
+                Fail(place + ".file",
+                     "\"" + bundle.file + "\" is not a plain file name (letters, digits, . _ -)");
             if (bundle.file == "catalogue.json" || !files.insert(bundle.file).second)
                 Fail(place + ".file", "the file name \"" + bundle.file + "\" is already taken");
             const json& size = Member(b, "size", place);
@@ -131,16 +132,16 @@ bool ContentCatalogue::Parse(std::string_view text, const std::string& origin, s
                 if (!deps->is_array())
                     Fail(place + ".dependencies", "expected an array of bundle names");
                 for (size_t d = 0; d < deps->size(); ++d)
-                    bundle.dependencies.push_back(Text((*deps)[d],
-                                                       place + ".dependencies[" + std::to_string(d) + "]",
-                                                       "a bundle name"));
+                    bundle.dependencies.push_back(Text(
+                        (*deps)[d], place + ".dependencies[" + std::to_string(d) + "]", "a bundle name"));
             }
             read.AddBundle(std::move(bundle));
         }
         for (size_t i = 0; i < read.bundles_.size(); ++i)
             for (size_t d = 0; d < read.bundles_[i].dependencies.size(); ++d)
                 if (read.FindBundle(read.bundles_[i].dependencies[d]) < 0)
-                    Fail(origin + ": bundles[" + std::to_string(i) + "].dependencies[" + std::to_string(d) + "]",
+                    Fail(origin + ": bundles[" + std::to_string(i) + "].dependencies[" + std::to_string(d) +
+                             "]",
                          "unknown bundle \"" + read.bundles_[i].dependencies[d] + "\"");
 
         // No bundle may need itself: walk the dependencies depth first.
@@ -273,7 +274,9 @@ bool ContentCatalogue::BundlesFor(std::string_view keyOrLabel, std::vector<int>&
                 AddWithDependencies(FindBundle(entry->bundle), bundles, seen);
         return true;
     }
-    error = "\"" + std::string(keyOrLabel) + "\" is neither an entry nor a label of the catalogue";
+    error.assign(1, '"');
+    error += keyOrLabel;
+    error += "\" is neither an entry nor a label of the catalogue";
     return false;
 }
 

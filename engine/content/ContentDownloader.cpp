@@ -22,6 +22,8 @@ using Clock = std::chrono::steady_clock;
 constexpr size_t kMaxTransfers = 4;
 /// Received bytes go to the hashing and writing threads in blocks of this size.
 constexpr size_t kBlockBytes = 64 * 1024;
+/// A waiting sink is woken once this many bytes are queued for it, or at the end of a transfer.
+constexpr int64_t kWakeBytes = 1 << 20;
 /// Receiving waits while this many bytes are not yet hashed and written (a slow disk).
 constexpr int64_t kMaxQueuedBytes = 32 << 20;
 constexpr const char* kPartialSuffix = ".partial";
@@ -48,7 +50,8 @@ bool IsStaleTemporary(const fs::path& path) {
     if (pidDot == std::string::npos)
         return false;
     const std::string pidText = stem.substr(pidDot + 1, counterDot - pidDot - 1);
-    if (pidText.empty() || !std::all_of(pidText.begin(), pidText.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (pidText.empty() ||
+        !std::all_of(pidText.begin(), pidText.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
     const long pid = std::strtol(pidText.c_str(), nullptr, 10);
     if (pid == ::getpid())
@@ -88,8 +91,10 @@ struct ContentDownloader::Transfer : std::enable_shared_from_this<Transfer> {
     // Set by the transfer thread before it hands over the end of the transfer.
     std::string outcome;
     bool cancelled = false;
-    // The hashing thread's digest and the writing thread's file, until both have seen the end.
-    Sha256 digest;
+    bool last = false; // the last job of its sequence
+    // The hashing thread's digest (made there, at the first block) and the writing thread's file, until
+    // both have seen the end.
+    std::unique_ptr<Sha256> digest;
     int file = -1;
     std::string temporary;
     std::string writeError;
@@ -117,13 +122,13 @@ ContentDownloader::~ContentDownloader() {
     Wake();
     {
         std::lock_guard lock(sinkMutex_);
-        sinkWake_.notify_all(); // a receive waiting for room sees the stop
+        room_.notify_all(); // a receive waiting for room sees the stop
     }
     thread_.join();
     {
         std::lock_guard lock(sinkMutex_);
         sinksStop_ = true;
-        sinkWake_.notify_all();
+        sinkWork_.notify_all();
     }
     hasher_.join();
     writer_.join();
@@ -168,7 +173,6 @@ void ContentDownloader::Run() {
             for (auto& s : queue_)
                 waiting_.push_back(std::move(s));
             queue_.clear();
-            failurePending_ = false;
         }
 
         // A sequence whose earlier job failed its hash check behind the transfer: stop its transfer.
@@ -180,7 +184,7 @@ void ContentDownloader::Run() {
             }
             active_.erase(active_.begin() + static_cast<std::ptrdiff_t>(i));
             curl_multi_remove_handle(multi, t->easy);
-            curl_easy_cleanup(t->easy);
+            ReturnHandle(t->easy);
             t->easy = nullptr;
             t->outcome = "not fetched: an earlier bundle of the same download failed";
             t->cancelled = true;
@@ -220,6 +224,7 @@ void ContentDownloader::Run() {
 
         int running = 0;
         curl_multi_perform(multi, &running);
+        HandOverEnded();
         int left = 0;
         bool ended = false;
         while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
@@ -234,12 +239,15 @@ void ContentDownloader::Run() {
             Received(done, message->data.result);
             ended = true;
         }
+        if (active_.empty())
+            HandOverEnded();
         // After a transfer ended, the next one of its sequence is driven at once, without a wait.
         if (!active_.empty() && !stop_ && !ended)
             curl_multi_poll(multi, nullptr, 0, 100, nullptr);
     }
 
     // Stopped: what is in flight ends without a word and leaves no temporary file behind.
+    HandOverEnded();
     for (auto& t : active_) {
         curl_multi_remove_handle(multi, t->easy);
         curl_easy_cleanup(t->easy);
@@ -251,6 +259,22 @@ void ContentDownloader::Run() {
     }
     active_.clear();
     waiting_.clear();
+    for (void* easy : idleHandles_)
+        curl_easy_cleanup(static_cast<CURL*>(easy));
+    idleHandles_.clear();
+}
+
+void ContentDownloader::HandOverEnded() {
+    // The rest of each ended download and its end go to the hashing and writing threads; done after the
+    // next request of its sequence has gone out, so that this waits for the server instead of the server
+    // waiting for it.
+    for (auto& t : ended_) {
+        if (t->block && !t->block->bytes.empty())
+            Push(t, std::move(t->block));
+        t->block.reset();
+        Push(t, nullptr);
+    }
+    ended_.clear();
 }
 
 void ContentDownloader::CancelRest(Sequence& sequence, const std::string& why) {
@@ -261,6 +285,34 @@ void ContentDownloader::CancelRest(Sequence& sequence, const std::string& why) {
         if (sequence.steps[sequence.next].done)
             sequence.steps[sequence.next].done(std::move(result));
     }
+}
+
+void* ContentDownloader::TakeHandle() {
+    if (!idleHandles_.empty()) {
+        void* easy = idleHandles_.back();
+        idleHandles_.pop_back();
+        return easy;
+    }
+    CURL* easy = curl_easy_init();
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, 10000L);
+    // A connection that stalls below one byte a second for 30 s counts as broken.
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, 30L);
+    // Held to a simulated rate, smaller reads give a smoother progress.
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, bytesPerSecond_ > 0 ? 16L * 1024L : 128L * 1024L);
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "content-bundles/1");
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &ContentDownloader::OnData);
+    return easy;
+}
+
+void ContentDownloader::ReturnHandle(void* easy) {
+    // A handle keeps its options for the next transfer; the connections belong to the multi handle.
+    if (idleHandles_.size() < kMaxTransfers)
+        idleHandles_.push_back(easy);
+    else
+        curl_easy_cleanup(static_cast<CURL*>(easy));
 }
 
 void ContentDownloader::StartNext(const std::shared_ptr<Sequence>& sequence) {
@@ -287,25 +339,16 @@ bool ContentDownloader::StartTransfer(const std::shared_ptr<Sequence>& sequence)
     t->owner = this;
     t->sequence = sequence;
     t->step = std::move(sequence->steps[sequence->next++]);
+    t->last = sequence->next == sequence->steps.size();
     const Job& job = t->step.job;
     if (job.kind == Kind::ToFile) // the writing thread creates it, with the first block
-        t->temporary =
-            job.path + "." + std::to_string(::getpid()) + "." + std::to_string(temporaryCount_++) + kPartialSuffix;
-    CURL* easy = curl_easy_init();
+        t->temporary = job.path + "." + std::to_string(::getpid()) + "." + std::to_string(temporaryCount_++) +
+                       kPartialSuffix;
+    CURL* easy = TakeHandle();
     t->easy = easy;
     curl_easy_setopt(easy, CURLOPT_URL, job.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, job.protocol.c_str());
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, 10000L);
-    // A connection that stalls below one byte a second for 30 s counts as broken.
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, 30L);
-    // Held to a simulated rate, smaller reads give a smoother progress.
-    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, bytesPerSecond_ > 0 ? 16L * 1024L : (getenv("XB") ? atol(getenv("XB")) : 128L * 1024L));
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "content-bundles/1");
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorText);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &ContentDownloader::OnData);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
     curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
     active_.push_back(std::move(t));
@@ -339,8 +382,11 @@ size_t ContentDownloader::OnData(char* data, size_t size, size_t count, void* us
             return 0;
         }
         t.body.append(data, bytes);
-        if (!job.expectedSha256.empty())
-            t.digest.Update(data, bytes);
+        if (!job.expectedSha256.empty()) {
+            if (!t.digest)
+                t.digest = std::make_unique<Sha256>();
+            t.digest->Update(data, bytes);
+        }
     } else {
         size_t at = 0;
         while (at < bytes) {
@@ -358,16 +404,19 @@ size_t ContentDownloader::OnData(char* data, size_t size, size_t count, void* us
     t.received += static_cast<int64_t>(bytes);
     // Progress at most every 2 ms: the frame that reads it shows the latest count either way.
     const Clock::time_point now = Clock::now();
-    if (t.step.progress && (now - t.lastProgress >= std::chrono::milliseconds(2) || t.received == job.expectedSize)) {
+    if (t.step.progress &&
+        (now - t.lastProgress >= std::chrono::milliseconds(2) || t.received == job.expectedSize)) {
         t.lastProgress = now;
         t.step.progress(t.received);
     }
 
     if (t.owner->bytesPerSecond_ > 0) {
         // Hold the transfer to the simulated rate, in short slices so that a stop is seen quickly.
-        const auto due = t.started + std::chrono::microseconds(t.received * 1000000 / t.owner->bytesPerSecond_);
+        const auto due =
+            t.started + std::chrono::microseconds(t.received * 1000000 / t.owner->bytesPerSecond_);
         while (Clock::now() < due && !t.owner->stop_)
-            std::this_thread::sleep_for(std::min<Clock::duration>(due - Clock::now(), std::chrono::milliseconds(5)));
+            std::this_thread::sleep_for(
+                std::min<Clock::duration>(due - Clock::now(), std::chrono::milliseconds(5)));
     }
     return bytes;
 }
@@ -378,55 +427,55 @@ void ContentDownloader::Received(const std::shared_ptr<Transfer>& t, int codeVal
     long status = 0;
     curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
     curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
-    curl_easy_cleanup(t->easy);
+    ReturnHandle(t->easy);
     t->easy = nullptr;
 
-    const std::string expected = job.expectedSize >= 0 ? " of " + Bytes(job.expectedSize) : std::string();
-    const std::string detail = t->errorText[0] ? std::string(" (") + t->errorText + ")" : std::string();
+    auto expectedText = [&] {
+        return job.expectedSize >= 0 ? " of " + Bytes(job.expectedSize) : std::string();
+    };
+    auto detailText = [&] {
+        return t->errorText[0] ? std::string(" (") + t->errorText + ")" : std::string();
+    };
     std::string reason = t->abortReason;
     if (reason.empty() && code != CURLE_OK) {
         switch (code) {
         case CURLE_COULDNT_CONNECT:
-            reason = "cannot connect to the server" + detail;
+            reason = "cannot connect to the server" + detailText();
             break;
         case CURLE_COULDNT_RESOLVE_HOST:
-            reason = "cannot find the server's host" + detail;
+            reason = "cannot find the server's host" + detailText();
             break;
         case CURLE_PARTIAL_FILE:
         case CURLE_RECV_ERROR:
         case CURLE_GOT_NOTHING:
         case CURLE_SEND_ERROR:
-            reason = "the connection broke after " + Bytes(t->received) + expected + detail;
+            reason = "the connection broke after " + Bytes(t->received) + expectedText() + detailText();
             break;
         case CURLE_FILE_COULDNT_READ_FILE:
-            reason = "the file is missing or cannot be read" + detail;
+            reason = "the file is missing or cannot be read" + detailText();
             break;
         case CURLE_OPERATION_TIMEDOUT:
-            reason = "the transfer stalled and timed out after " + Bytes(t->received) + expected;
+            reason = "the transfer stalled and timed out after " + Bytes(t->received) + expectedText();
             break;
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CONNECT_ERROR:
-            reason = "the secure connection to the server failed" + detail;
+            reason = "the secure connection to the server failed" + detailText();
             break;
         default:
-            reason = std::string(curl_easy_strerror(code)) + detail;
+            reason = std::string(curl_easy_strerror(code)) + detailText();
             break;
         }
     }
     if (reason.empty() && job.protocol != "file" && status != 200)
         reason = "the server answered HTTP " + std::to_string(status);
     if (reason.empty() && job.expectedSize >= 0 && t->received != job.expectedSize)
-        reason = "the download ended after " + Bytes(t->received) + expected;
+        reason = "the download ended after " + Bytes(t->received) + expectedText();
     t->outcome = reason;
 
-    if (job.kind == Kind::ToFile) {
-        if (t->block && !t->block->bytes.empty())
-            Push(t, std::move(t->block));
-        t->block.reset();
-        Push(t, nullptr); // the hashing and writing threads finish the job
-    } else {
+    if (job.kind == Kind::ToFile)
+        ended_.push_back(t); // handed to the hashing and writing threads once the next request is out
+    else
         Finalize(*t);
-    }
     if (!reason.empty()) {
         t->sequence->failed = true;
         CancelRest(*t->sequence, "not fetched: an earlier bundle of the same download failed");
@@ -456,12 +505,30 @@ void ContentDownloader::Push(const std::shared_ptr<Transfer>& transfer, std::sha
     std::unique_lock lock(sinkMutex_);
     if (block) {
         const auto size = static_cast<int64_t>(block->bytes.size());
-        sinkWake_.wait(lock, [&] { return stop_ || queuedBytes_ == 0 || queuedBytes_ + size <= kMaxQueuedBytes; });
+        auto room = [&] { return stop_ || queuedBytes_ == 0 || queuedBytes_ + size <= kMaxQueuedBytes; };
+        if (!room()) {
+            unsignalledBytes_ = 0;
+            sinkWork_.notify_all();
+            pusherWaiting_ = true;
+            room_.wait(lock, room);
+            pusherWaiting_ = false;
+        }
         queuedBytes_ += size;
+        unsignalledBytes_ += size;
     }
     hashQueue_.push_back({transfer, block});
     writeQueue_.push_back({transfer, std::move(block)});
-    sinkWake_.notify_all();
+    // A sink that is busy takes what is queued without being told; a waiting one is woken for the end
+    // of a transfer or a batch of bytes, not for every block (each wake costs the receiving thread).
+    // The last job of a sequence wakes them for every block: nothing follows to hide its checks behind.
+    bool wake = false;
+    if (!block || unsignalledBytes_ >= (transfer->last ? static_cast<int64_t>(kBlockBytes) : kWakeBytes)) {
+        unsignalledBytes_ = 0;
+        wake = sinksWaiting_ > 0;
+    }
+    lock.unlock();
+    if (wake)
+        sinkWork_.notify_all();
 }
 
 void ContentDownloader::RunSink(Sink sink) {
@@ -471,7 +538,9 @@ void ContentDownloader::RunSink(Sink sink) {
         {
             std::unique_lock lock(sinkMutex_);
             // Ends once the transfer thread has ended (it hands nothing more over) and all is done.
-            sinkWake_.wait(lock, [&] { return !queue.empty() || sinksStop_; });
+            ++sinksWaiting_;
+            sinkWork_.wait(lock, [&] { return !queue.empty() || sinksStop_; });
+            --sinksWaiting_;
             if (queue.empty())
                 break;
             task = std::move(queue.front());
@@ -481,8 +550,11 @@ void ContentDownloader::RunSink(Sink sink) {
         if (task.block) {
             const std::string& bytes = task.block->bytes;
             if (sink == Sink::Hash) {
-                if (!t.step.job.expectedSha256.empty() && !stop_)
-                    t.digest.Update(bytes);
+                if (!t.step.job.expectedSha256.empty() && !stop_) {
+                    if (!t.digest)
+                        t.digest = std::make_unique<Sha256>();
+                    t.digest->Update(bytes);
+                }
             } else if (t.writeError.empty() && !stop_) {
                 if (t.file < 0)
                     t.file = ::open(t.temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -508,7 +580,8 @@ void ContentDownloader::RunSink(Sink sink) {
                     task.block->users = 2;
                     freeBlocks_.push_back(std::move(task.block));
                 }
-                sinkWake_.notify_all();
+                if (pusherWaiting_)
+                    room_.notify_all();
             }
         } else {
             // An empty download still leaves a file, as any other.
@@ -529,7 +602,7 @@ void ContentDownloader::Finalize(Transfer& t) {
     if (reason.empty() && !t.writeError.empty())
         reason = t.writeError;
     if (reason.empty() && !job.expectedSha256.empty()) {
-        const std::string got = t.digest.FinishHex();
+        const std::string got = t.digest ? t.digest->FinishHex() : Sha256::Hex("");
         if (got != job.expectedSha256)
             reason = "its SHA-256 " + got + " does not match the catalogue's " + job.expectedSha256;
     }
@@ -558,11 +631,7 @@ void ContentDownloader::Finalize(Transfer& t) {
     result.body = std::move(t.body);
     result.bytes = t.received;
     if (!result.ok && !result.cancelled && !t.sequence->failed.exchange(true)) {
-        // Checked behind the transfer: stop the transfer of the sequence that follows it.
-        {
-            std::lock_guard lock(mutex_);
-            failurePending_ = true;
-        }
+        // Checked behind the transfer: the transfer thread stops the job of the sequence that followed.
         Wake();
     }
     if (t.step.done)
@@ -585,8 +654,8 @@ void ContentDownloader::RunCheck(Step& step) {
     result.bytes = static_cast<int64_t>(size);
     std::string hex, error;
     if (job.expectedSize >= 0 && static_cast<int64_t>(size) != job.expectedSize) {
-        result.error =
-            "it has " + Bytes(static_cast<int64_t>(size)) + ", not the catalogue's " + Bytes(job.expectedSize);
+        result.error = "it has " + Bytes(static_cast<int64_t>(size)) + ", not the catalogue's " +
+                       Bytes(job.expectedSize);
     } else if (!Sha256::OfFile(job.path, hex, error)) {
         result.error = error;
     } else if (!job.expectedSha256.empty() && hex != job.expectedSha256) {

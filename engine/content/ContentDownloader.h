@@ -16,8 +16,8 @@
 // redirect could leave the allowed scheme).
 //
 // The callbacks of a job run on the transfer thread or on one of the two others: progress as bytes
-// arrive (at most every 2 ms), done once at the end. The destructor stops the threads, aborts what is in flight
-// (removing its temporary files) and joins them; the callbacks of jobs not yet done are then never
+// arrive (at most every 2 ms), done once at the end. The destructor stops the threads, aborts what is in
+// flight (removing its temporary files) and joins them; the callbacks of jobs not yet done are then never
 // called.
 
 #include <atomic>
@@ -38,7 +38,8 @@ public:
     enum class Kind {
         ToMemory,   // the bytes at `url` into Result::body (at most `memoryLimit` bytes)
         ToFile,     // the bytes at `url` into the file `path`, checked against size and hash
-        CheckFile,  // whether the file `path` has `expectedSize` bytes and hash; a file that does not is removed
+        CheckFile,  // whether the file `path` has `expectedSize` bytes and hash; a file that does not is
+                    // removed
         CleanFolder // removes temporary files left in the folder `path` by runs that ended early
     };
     struct Job {
@@ -103,7 +104,10 @@ private:
     std::shared_ptr<Block> TakeBlock();
     void StartNext(const std::shared_ptr<Sequence>& sequence);
     bool StartTransfer(const std::shared_ptr<Sequence>& sequence);
+    void* TakeHandle();
+    void ReturnHandle(void* easy);
     void Received(const std::shared_ptr<Transfer>& transfer, int code);
+    void HandOverEnded();
     void Finalize(Transfer& transfer);
     void CancelRest(Sequence& sequence, const std::string& why);
     void RunCheck(Step& step);
@@ -118,19 +122,24 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::vector<std::shared_ptr<Sequence>> queue_; // guarded by mutex_
-    bool failurePending_ = false;                  // guarded by mutex_: a sink failed a sequence
     uint64_t nextOrder_ = 0;                       // guarded by mutex_
 
     std::vector<std::shared_ptr<Sequence>> waiting_; // transfer thread only
     std::vector<std::shared_ptr<Transfer>> active_;  // transfer thread only
+    std::vector<std::shared_ptr<Transfer>> ended_;   // transfer thread only: received, not yet handed over
     uint64_t temporaryCount_ = 0;                    // transfer thread only
+    std::vector<void*> idleHandles_;                 // transfer thread only: easy handles to use again
 
     std::mutex sinkMutex_;
-    std::condition_variable sinkWake_;  // a sink has work, or room was made
-    std::deque<SinkTask> hashQueue_;    // guarded by sinkMutex_
-    std::deque<SinkTask> writeQueue_;   // guarded by sinkMutex_
-    int64_t queuedBytes_ = 0;           // guarded by sinkMutex_: bytes received, not yet hashed and written
-    bool sinksStop_ = false;            // guarded by sinkMutex_: the transfer thread has ended
+    std::condition_variable sinkWork_; // the sinks have work
+    std::condition_variable room_;     // receiving may queue more
+    std::deque<SinkTask> hashQueue_;   // guarded by sinkMutex_
+    std::deque<SinkTask> writeQueue_;  // guarded by sinkMutex_
+    int64_t queuedBytes_ = 0;          // guarded by sinkMutex_: bytes received, not yet hashed and written
+    bool sinksStop_ = false;           // guarded by sinkMutex_: the transfer thread has ended
+    int sinksWaiting_ = 0;             // guarded by sinkMutex_
+    bool pusherWaiting_ = false;       // guarded by sinkMutex_
+    int64_t unsignalledBytes_ = 0;     // guarded by sinkMutex_: queued since the sinks were last woken
     std::vector<std::shared_ptr<Block>> freeBlocks_; // guarded by sinkMutex_: blocks to use again
 
     std::thread thread_;

@@ -63,7 +63,8 @@ public:
         // alive; the service keeps the state until the completion callbacks have run.
         if (isDone()) {
             ContentOperation self = *this;
-            operation().OnCompleted([self, callback = std::move(callback)](const AsyncOperation&) { callback(self); });
+            operation().OnCompleted(
+                [self, callback = std::move(callback)](const AsyncOperation&) { callback(self); });
             return;
         }
         std::weak_ptr<ContentOperationState> weak = state_;
@@ -76,7 +77,9 @@ public:
     /// The service's number for the operation; 0 for an empty handle.
     uint64_t id() const { return state_ ? state_->id : 0; }
     explicit operator bool() const { return state_ != nullptr; }
-    friend bool operator==(const ContentOperation& a, const ContentOperation& b) { return a.state_ == b.state_; }
+    friend bool operator==(const ContentOperation& a, const ContentOperation& b) {
+        return a.state_ == b.state_;
+    }
 
 private:
     std::shared_ptr<ContentOperationState> state_;

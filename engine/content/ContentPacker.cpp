@@ -135,7 +135,8 @@ std::vector<BundlePlan> ReadBundleList(const fs::path& root, const std::string& 
             Fail(plan.place + ": expected a bundle object with \"name\" and \"entries\"");
         for (auto it = b.begin(); it != b.end(); ++it)
             if (it.key() != "name" && it.key() != "entries" && it.key() != "labels")
-                Fail(plan.place + ": " + it.key() + ": unknown member of a bundle (it has name, entries, labels)");
+                Fail(plan.place + ": " + it.key() +
+                     ": unknown member of a bundle (it has name, entries, labels)");
         auto name = b.find("name");
         if (name == b.end())
             Fail(plan.place + ": missing member \"name\"");
@@ -144,7 +145,8 @@ std::vector<BundlePlan> ReadBundleList(const fs::path& root, const std::string& 
         plan.name = name->get<std::string>();
         for (const BundlePlan& other : plans)
             if (other.name == plan.name)
-                Fail(plan.place + ".name: \"" + plan.name + "\" is already the name of " + other.place.substr(listFile.size() + 2));
+                Fail(plan.place + ".name: \"" + plan.name + "\" is already the name of " +
+                     other.place.substr(listFile.size() + 2));
         auto entries = b.find("entries");
         if (entries == b.end())
             Fail(plan.place + ": missing member \"entries\"");
@@ -154,10 +156,12 @@ std::vector<BundlePlan> ReadBundleList(const fs::path& root, const std::string& 
             const std::string place = plan.place + ".entries[" + std::to_string(e) + "]";
             const json& k = (*entries)[e];
             if (!k.is_string() || !IsContentKey(k.get<std::string>()))
-                Fail(place + ": expected a content key (a path below the content folder, without .json), got " +
+                Fail(place +
+                     ": expected a content key (a path below the content folder, without .json), got " +
                      k.dump());
             const std::string key = k.get<std::string>();
-            const std::string here = "bundle \"" + plan.name + "\" (" + place.substr(listFile.size() + 2) + ")";
+            const std::string here =
+                "bundle \"" + plan.name + "\" (" + place.substr(listFile.size() + 2) + ")";
             if (auto seen = placeOfKey.find(key); seen != placeOfKey.end())
                 Fail(place + ": \"" + key + "\" is already in " + seen->second);
             placeOfKey.emplace(key, here);
@@ -171,10 +175,12 @@ std::vector<BundlePlan> ReadBundleList(const fs::path& root, const std::string& 
             if (parsed.is_object() && parsed.contains("asset"))
                 kind = ContentCatalogue::Kind::Asset;
             else if (parsed.is_object() && parsed.contains("objects"))
-                kind = key.rfind("scenes/", 0) == 0 || buildScenes.count(key) ? ContentCatalogue::Kind::Scene
-                                                                               : ContentCatalogue::Kind::Template;
+                kind = key.rfind("scenes/", 0) == 0 || buildScenes.count(key)
+                           ? ContentCatalogue::Kind::Scene
+                           : ContentCatalogue::Kind::Template;
             else
-                Fail(place + ": " + file.string() + " is neither a data asset (\"asset\") nor an object tree (\"objects\")");
+                Fail(place + ": " + file.string() +
+                     " is neither a data asset (\"asset\") nor an object tree (\"objects\")");
             plan.keys.push_back(key);
             plan.texts.push_back(std::move(content));
             plan.kinds.push_back(kind);
@@ -185,7 +191,8 @@ std::vector<BundlePlan> ReadBundleList(const fs::path& root, const std::string& 
             for (size_t l = 0; l < labels->size(); ++l) {
                 const json& label = (*labels)[l];
                 if (!label.is_string() || label.get<std::string>().empty())
-                    Fail(plan.place + ".labels[" + std::to_string(l) + "]: expected a label name, got " + label.dump());
+                    Fail(plan.place + ".labels[" + std::to_string(l) + "]: expected a label name, got " +
+                         label.dump());
                 plan.labels.push_back(label.get<std::string>());
             }
         }
@@ -230,8 +237,9 @@ std::vector<BundlePlan> ReadBundleList(const fs::path& root, const std::string& 
             auto from = std::find(path.begin(), path.end(), b);
             for (auto it = from; it != path.end(); ++it)
                 chain += plans[*it].name + " -> ";
-            Fail(plans[b].place + ": bundle \"" + plans[b].name + "\" depends on itself through its entries' references (" +
-                 chain + plans[b].name + "); move the entries that refer to each other into one bundle");
+            Fail(plans[b].place + ": bundle \"" + plans[b].name +
+                 "\" depends on itself through its entries' references (" + chain + plans[b].name +
+                 "); move the entries that refer to each other into one bundle");
         }
         state[b] = 1;
         path.push_back(b);
@@ -249,8 +257,8 @@ std::vector<BundlePlan> ReadBundleList(const fs::path& root, const std::string& 
 
 } // namespace
 
-bool ContentPacker::Pack(const std::string& contentFolder, const std::string& outputFolder, std::string& error,
-                         ContentCatalogue* catalogue) {
+bool ContentPacker::Pack(const std::string& contentFolder, const std::string& outputFolder,
+                         std::string& error, ContentCatalogue* catalogue) {
     try {
         const fs::path root(contentFolder);
         const std::string listFile = (root / "bundles.json").string();

@@ -142,24 +142,35 @@ TEST_F(BundleTest, SecondServiceOnTheSameCacheFetchesNothing) {
         EXPECT_NE(card.result()->Instantiate(), nullptr);
     }
 
-    // A cached bundle that no longer matches its hash is removed, counted and fetched again.
-    std::string bytes = ReadBytes(cache() + "/shared.bundle");
-    bytes[bytes.size() - 2] ^= 1;
-    std::ofstream(cache() + "/shared.bundle", std::ios::binary) << bytes;
+    // Cached bundles that no longer match the catalogue are removed, counted and fetched again: one of
+    // the wrong size (seen when the catalogue arrives), one of the right size with a byte changed (seen
+    // by its hash, at first use).
+    std::string shared = ReadBytes(cache() + "/shared.bundle");
+    shared[shared.size() - 2] ^= 1;
+    std::ofstream(cache() + "/shared.bundle", std::ios::binary) << shared;
+    const std::string cards = ReadBytes(cache() + "/cards.bundle");
+    std::ofstream(cache() + "/cards.bundle", std::ios::binary) << cards.substr(0, cards.size() - 5);
     {
         ContentBundles third;
         third.Start({packed(), cache(), &library});
-        auto size = third.GetDownloadSize("common");
+        auto size = third.GetDownloadSize("map");
         ASSERT_TRUE(Wait(size));
-        EXPECT_EQ(size.result(), PackedSize("shared"));
-        EXPECT_FALSE(fs::exists(cache() + "/shared.bundle"));
+        EXPECT_EQ(size.result(), PackedSize("shared") + PackedSize("cards"));
+        EXPECT_EQ(FilesIn(cache()), (std::vector<std::string>{"arena.bundle"}));
+        EXPECT_TRUE(log.Contains("Content bundles: the cached bundle \"cards\" (" + cache() +
+                                     "/cards.bundle) was removed: it has " +
+                                     std::to_string(cards.size() - 5) + " bytes, not the catalogue's " +
+                                     std::to_string(cards.size()) + "; it is downloaded again when needed",
+                                 engine::LogLevel::Warning));
         EXPECT_TRUE(log.Contains("Content bundles: the cached bundle \"shared\" (" + cache() +
                                      "/shared.bundle) was removed: its SHA-256 ",
                                  engine::LogLevel::Warning));
-        auto download = third.DownloadDependencies("common");
+        auto download = third.DownloadDependencies("map");
         ASSERT_TRUE(Wait(download));
-        EXPECT_EQ(download.downloadedBytes(), PackedSize("shared"));
-        EXPECT_EQ(ReadBytes(cache() + "/shared.bundle"), ReadBytes(packed() + "/shared.bundle"));
+        EXPECT_EQ(download.downloadedBytes(), PackedSize("shared") + PackedSize("cards"));
+        for (const char* name : {"arena", "cards", "shared"})
+            EXPECT_EQ(ReadBytes(cache() + "/" + name + ".bundle"),
+                      ReadBytes(packed() + "/" + name + ".bundle"));
     }
     EXPECT_EQ(log.ErrorCount(), 0);
 }
