@@ -76,6 +76,19 @@ TEST_F(ScreenPanels, OpeningReplacingAndGoingBack) {
     EXPECT_TRUE(log.Contains("Cannot go back further."));
 }
 
+TEST_F(ScreenPanels, GoingBackBeforeTheReplacedScreenHasGoneKeepsIt) {
+    Open("start");
+    manager->LoadPanelFromNameAndAddBreadcrumb("permissions");
+    for (int i = 0; i < 600 && !log.Contains("Unloading last active"); ++i)
+        Frames(1);
+    ASSERT_EQ(Count("StartScreen"), 1); // its unload is a frame away
+    manager->GoBack();
+    Settle();
+    EXPECT_EQ(Count("StartScreen"), 1);
+    EXPECT_EQ(Count("PermissionsScreen"), 0);
+    EXPECT_EQ(manager->breadcrumbs, History{"start"});
+}
+
 TEST_F(ScreenPanels, AnAdditivePanelLiesOverTheMapAndGoingBackReloadsNothing) {
     Open("map");
     Open("about");

@@ -31,6 +31,8 @@ struct UIPanel {
     engine::Ref<engine::GameObject> assetInScene;
     /// A load of the panel is on its way (not content).
     bool loadPending = false;
+    /// Its instance is to go at the end of a one-frame wait (not content).
+    bool unloadPending = false;
 };
 
 } // namespace Tovik::data

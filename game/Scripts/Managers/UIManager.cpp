@@ -78,6 +78,13 @@ void UIManager::LoadPanelFromName(const std::string& name, bool addToBreadcrumb,
         breadcrumbs.push_back(name);
         pushed = true;
     }
+    if (panel->assetInScene && panel->unloadPending) {
+        // Still on screen, about to go: it stays, and replaces what this request replaces.
+        panel->unloadPending = false;
+        if (!panel->isAdditive && !replace.empty())
+            UnloadPanel(replace, true);
+        return;
+    }
     if (panel->loadPending || panel->assetInScene)
         return; // on its way or on screen already
     LoadPanel(static_cast<size_t>(panel - uiElements.data()), replace, pushed);
@@ -135,15 +142,23 @@ void UIManager::OnPanelLoaded(size_t record, const std::string& replace, bool pu
 
 void UIManager::UnloadPanel(const std::string& panelName, bool waitFrame) {
     engine::Log::Message("Unloading: " + panelName);
-    if (waitFrame)
-        StartRoutine(UnloadAfterAFrame(panelName));
-    else
+    if (!waitFrame) {
         UnloadNow(panelName);
+        return;
+    }
+    int index = -1;
+    if (!isPanelLoaded(panelName, index))
+        return;
+    uiElements[static_cast<size_t>(index)].unloadPending = true;
+    StartRoutine(UnloadAfterAFrame(panelName));
 }
 
 engine::Routine UIManager::UnloadAfterAFrame(std::string panelName) {
     co_await engine::WaitForNextFrame();
-    UnloadNow(panelName);
+    // Asked for again during the wait, the panel stays.
+    int index = -1;
+    if (isPanelLoaded(panelName, index) && uiElements[static_cast<size_t>(index)].unloadPending)
+        UnloadNow(panelName);
 }
 
 void UIManager::UnloadNow(const std::string& panelName) {
@@ -153,6 +168,7 @@ void UIManager::UnloadNow(const std::string& panelName) {
     data::UIPanel& panel = uiElements[static_cast<size_t>(index)];
     engine::Engine::Destroy(panel.assetInScene.Get());
     panel.assetInScene = nullptr;
+    panel.unloadPending = false;
     if (lastActivePanel == panelName)
         lastActivePanel.clear();
 }
@@ -176,7 +192,11 @@ void UIManager::GoBack() {
         breadcrumbs.pop_back();
         return;
     }
-    if (previous->loadPending || previous->assetInScene)
+    if (previous->assetInScene) {
+        previous->unloadPending = false; // still on screen, about to go: it stays
+        return;
+    }
+    if (previous->loadPending)
         return;
     LoadPanel(static_cast<size_t>(previous - uiElements.data()), {}, false);
 }
