@@ -7,13 +7,18 @@
 #include "game/Scripts/ARRig.h"
 #include "game/Scripts/DataAssets/ARExperience.h"
 #include "game/Scripts/DataAssets/ARExperienceList.h"
+#include "game/Scripts/Managers/AnalyticsManager.h"
 #include "game/Scripts/Managers/BundleCacheManager.h"
 #include "game/Scripts/Managers/GlobalSettings.h"
 #include "game/Scripts/Managers/OnSceneLoadedState.h"
 #include "game/Scripts/Managers/UIManager.h"
+#include "game/Scripts/Notifications/NotificationsManager.h"
+#include "game/Scripts/SetAnalyticsEnabled.h"
+#include "game/Scripts/UI/AgePopup.h"
 #include "game/Scripts/UI/AssetReleaseOnDestroy.h"
 #include "game/Scripts/UI/ButtonChangeUIScreen.h"
 #include "game/Scripts/UI/ChangeUIScreen.h"
+#include "game/Scripts/UI/SafetyNotice.h"
 #include "game/Scripts/Utils/BackgroundDownloader.h"
 #include "game/Scripts/Utils/PermissionsManager.h"
 #include "game/UserManager.h"
@@ -36,4 +41,9 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     Tovik::Utils::BackgroundDownloader::Register(registry);
     Tovik::Content::BundleCacheManager::Register(registry);
     Tovik::Utils::PermissionsManager::Register(registry);
+    AgePopup::Register(registry);
+    SafetyNotice::Register(registry);
+    SetAnalyticsEnabled::Register(registry);
+    AnalyticsManager::Register(registry);
+    NotificationsManager::Register(registry);
 }

@@ -106,8 +106,9 @@ public:
 
     /// Adds a member function of `owner`; it is skipped once `owner` is destroyed, and can be removed
     /// again by naming the same owner and member.
-    template <class C>
-    ListenerId AddListener(C* owner, void (C::*method)(Args...)) {
+    template <class C, class... Params>
+    requires(sizeof...(Params) == sizeof...(Args)) ListenerId
+        AddListener(C* owner, void (C::*method)(Params...)) {
         auto e = std::make_shared<Entry>();
         e->id = nextId_++;
         e->owner = owner->Id();
@@ -122,8 +123,9 @@ public:
         std::erase_if(listeners_, [id](const auto& e) { return e->id == id; });
     }
 
-    template <class C>
-    void RemoveListener(C* owner, void (C::*method)(Args...)) {
+    template <class C, class... Params>
+    requires(sizeof...(Params) == sizeof...(Args)) void RemoveListener(C* owner,
+                                                                       void (C::*method)(Params...)) {
         unsigned char key[sizeof(Entry::key)] = {};
         std::memcpy(key, &method, sizeof(method));
         ObjectId id = owner->Id();
