@@ -11,6 +11,7 @@
 #include "engine/device/AppPaths.h"
 #include "engine/device/SettingsStore.h"
 #include "engine/device/SimulatedNetwork.h"
+#include "engine/render/RenderModule.h"
 #include "game/GameModule.h"
 #include "game/Scripts/Managers/GlobalSettings.h"
 #include "game/Scripts/Utils/NetworkChecker.h"
@@ -131,6 +132,7 @@ int HeadlessRunner::RunGame(const CommandLine& options, const std::string& conte
     }
     Engine engine;
     engine.SetSceneSource(&library);
+    InstallNullRenderer(engine);
     ContentBundles::Options bundles;
     bundles.address = options.contentAddress.empty() ? DefaultContentAddress() : options.contentAddress;
     bundles.library = &library;

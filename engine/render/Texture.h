@@ -1,10 +1,16 @@
 #pragma once
 // A texture asset: an image the content names by key. The pixels live in an image file beside the
-// asset (`file`, relative to the content folder) and are read by the renderer when it draws them.
+// asset (`file`, relative to the content folder) and are read by the renderer when it draws them, or,
+// for a texture made from pixels (Create), in an RGBA pixel buffer of 8 bits per channel held here.
+// Pixel rows run from the bottom of the image (y = 0) to its top; x from left to right.
 
 #include "engine/core/DataAsset.h"
+#include "engine/math/Color.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -14,11 +20,36 @@ class Texture : public DataAsset {
 public:
     static void Register(TypeRegistry& registry);
 
+    /// A texture of `width` x `height` pixels (each at least 1) with a pixel buffer, all transparent black.
+    static std::unique_ptr<Texture> Create(int width, int height);
+
     /// Size in pixels.
     int width = 0;
     int height = 0;
     /// The image file, relative to the content folder; empty for a texture made from pixels.
     std::string file;
+
+    /// True when the texture has a pixel buffer (made by Create).
+    bool isReadable() const { return !pixels_.empty(); }
+    /// Sets pixel (x, y); components are clamped to 0..1 and rounded to 8 bits. Ignored outside the
+    /// image or without a pixel buffer.
+    void SetPixel(int x, int y, Color color);
+    /// Sets every pixel, row by row from the bottom; needs exactly width * height colours, else nothing
+    /// changes and an error is logged.
+    void SetPixels(const std::vector<Color>& colors);
+    /// The colour of pixel (x, y) as stored (8 bits per channel); transparent black outside the image or
+    /// without a pixel buffer.
+    Color GetPixel(int x, int y) const;
+    /// Marks the pixel changes made so far as ready for the backends to upload.
+    void Apply();
+    /// Number of Apply calls so far; a backend re-uploads when it differs from what it last saw.
+    int version() const { return version_; }
+    /// RGBA bytes, row by row from the bottom; empty without a pixel buffer.
+    const std::vector<uint8_t>& pixelData() const { return pixels_; }
+
+private:
+    std::vector<uint8_t> pixels_;
+    int version_ = 0;
 };
 
 } // namespace engine

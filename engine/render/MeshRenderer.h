@@ -1,0 +1,33 @@
+#pragma once
+// A renderer that draws one of the built-in primitive meshes, centred on the object's origin, with its
+// materials (one per sub-mesh; the primitives have one).
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class TypeRegistry;
+
+class MeshRenderer : public Renderer {
+public:
+    static void Register(TypeRegistry& registry);
+
+    /// The built-in meshes and their sizes in the object's own space (metres).
+    enum class Mesh {
+        Box,      ///< a 1 x 1 x 1 cube
+        Sphere,   ///< diameter 1
+        Capsule,  ///< diameter 1, height 2 along y
+        Cylinder, ///< diameter 1, height 2 along y
+        Plane,    ///< 10 x 10 on xz, facing +y
+        Quad,     ///< 1 x 1 on xy, facing -z (towards a camera looking along +z)
+    };
+
+    /// The mesh drawn.
+    Mesh mesh = Mesh::Box;
+
+    /// The local box around `mesh`.
+    static Bounds MeshBounds(Mesh mesh);
+    Bounds localBounds() const override { return MeshBounds(mesh); }
+};
+
+} // namespace engine
