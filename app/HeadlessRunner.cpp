@@ -2,6 +2,7 @@
 
 #include "app/ScriptRunner.h"
 
+#include "engine/audio/AudioSettings.h"
 #include "engine/content/ContentBundles.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Engine.h"
@@ -108,8 +109,10 @@ int HeadlessRunner::Run(const CommandLine& options, std::ostream& out, std::ostr
     const Log::SinkId sink = Log::AddSink([&out](const LogEntry& e) { out << Log::OneLine(e) << std::endl; });
     Log::SetFile(AppPaths::LogFile());
     RegisterGameTypes(TypeRegistry::Global());
-    // Headless, the phone's services are the simulated ones, so that a run repeats exactly.
+    // Headless, the phone's services are the simulated ones and sound goes to the silent device, so
+    // that a run repeats exactly.
     SimulatedNetwork::SetEnabled(true);
+    AudioSettings::SetSilent(true);
 
     const int status = RunGame(options, contentDir, lines, err);
 

@@ -1,5 +1,6 @@
 #include "game/GameModule.h"
 
+#include "engine/audio/AudioModule.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
@@ -10,6 +11,7 @@
 #include "game/Scripts/Managers/AnalyticsManager.h"
 #include "game/Scripts/Managers/BundleCacheManager.h"
 #include "game/Scripts/Managers/GlobalSettings.h"
+#include "game/Scripts/Managers/MusicManager.h"
 #include "game/Scripts/Managers/OnSceneLoadedState.h"
 #include "game/Scripts/Managers/UIManager.h"
 #include "game/Scripts/Notifications/NotificationsManager.h"
@@ -27,6 +29,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     engine::RegisterCoreTypes(registry);
     engine::RegisterRenderTypes(registry);
     engine::RegisterUiTypes(registry);
+    engine::RegisterAudioTypes(registry);
     ARRig::RegisterEnums(registry);
     Tovik::DataAssets::ARExperience::Register(registry);
     Tovik::DataAssets::ARExperienceList::Register(registry);
@@ -45,5 +48,6 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     SafetyNotice::Register(registry);
     SetAnalyticsEnabled::Register(registry);
     AnalyticsManager::Register(registry);
+    MusicManager::Register(registry);
     NotificationsManager::Register(registry);
 }
