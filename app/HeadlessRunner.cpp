@@ -133,6 +133,7 @@ int HeadlessRunner::RunGame(const CommandLine& options, const std::string& conte
             << (library.BuildSceneCount() == 0 ? ": it lists no scenes" : "") << "\n";
         return 2;
     }
+    AudioSettings::SetContentFolder(library.Root());
     Engine engine;
     engine.SetSceneSource(&library);
     InstallNullRenderer(engine);

@@ -2,10 +2,9 @@
 
 #include "engine/audio/AudioSettings.h"
 #include "tests/audio/AudioTest.h"
+#include "tests/audio/TestWav.h"
 #include "tests/support/TempFolder.h"
 
-#include <cstdint>
-#include <filesystem>
 #include <fstream>
 
 using engine::AudioClip;
@@ -13,48 +12,6 @@ using engine::LogLevel;
 
 namespace audio_test {
 namespace {
-
-void Put16(std::string& out, uint32_t v) {
-    out += static_cast<char>(v & 0xFF);
-    out += static_cast<char>((v >> 8) & 0xFF);
-}
-void Put32(std::string& out, uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
-
-/// A PCM WAV file of `frames` frames; sample i of the data is `i * 3` truncated to the sample size.
-/// An odd-sized chunk before the format chunk checks that chunk padding is followed.
-void WriteWav(const std::string& path, int channels, int rate, int bits, int frames, int format = 1) {
-    std::string data;
-    const int count = frames * channels;
-    for (int i = 0; i < count; ++i) {
-        if (bits == 8)
-            data += static_cast<char>((i * 3) & 0xFF);
-        else
-            Put16(data, static_cast<uint32_t>(i * 3) & 0xFFFF);
-    }
-    std::string body = "WAVE";
-    body += "LIST";
-    Put32(body, 3);
-    body += std::string("abc") + '\0';
-    body += "fmt ";
-    Put32(body, 16);
-    Put16(body, static_cast<uint32_t>(format));
-    Put16(body, static_cast<uint32_t>(channels));
-    Put32(body, static_cast<uint32_t>(rate));
-    Put32(body, static_cast<uint32_t>(rate * channels * bits / 8));
-    Put16(body, static_cast<uint32_t>(channels * bits / 8));
-    Put16(body, static_cast<uint32_t>(bits));
-    body += "data";
-    Put32(body, static_cast<uint32_t>(data.size()));
-    body += data;
-    std::string file = "RIFF";
-    Put32(file, static_cast<uint32_t>(body.size()));
-    file += body;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << file;
-}
 
 class AudioClipTest : public AudioTest {
 protected:
@@ -106,7 +63,6 @@ TEST_F(AudioClipTest, AnUnreadableFileLogsOneErrorNamingItAndGivesAnEmptyClip) {
         std::string bytes;
         const char* reason;
     };
-    std::string eightByteFloat;
     const std::vector<Row> rows = {
         {"missing.wav", "", "cannot be opened"},
         {"text.wav", "hello, not a sound", "not a WAV or Ogg Vorbis file"},
