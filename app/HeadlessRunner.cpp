@@ -12,6 +12,7 @@
 #include "engine/device/AppPaths.h"
 #include "engine/device/SettingsStore.h"
 #include "engine/device/SimulatedNetwork.h"
+#include "engine/device/WebBrowser.h"
 #include "engine/render/RenderModule.h"
 #include "game/GameModule.h"
 #include "game/Scripts/Managers/GlobalSettings.h"
@@ -113,6 +114,7 @@ int HeadlessRunner::Run(const CommandLine& options, std::ostream& out, std::ostr
     // that a run repeats exactly.
     SimulatedNetwork::SetEnabled(true);
     AudioSettings::SetSilent(true);
+    WebBrowser::SetRecording(true);
 
     const int status = RunGame(options, contentDir, lines, err);
 

@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
+#include "game/DelayedRenderEnabled.h"
 #include "game/PopUp.h"
 #include "game/Scripts/ARRig.h"
 #include "game/Scripts/DataAssets/ARExperience.h"
@@ -16,14 +17,24 @@
 #include "game/Scripts/Managers/UIManager.h"
 #include "game/Scripts/Notifications/NotificationsManager.h"
 #include "game/Scripts/SetAnalyticsEnabled.h"
+#include "game/Scripts/SetSkybox.h"
+#include "game/Scripts/ShareButton.h"
 #include "game/Scripts/UI/AgePopup.h"
 #include "game/Scripts/UI/AssetReleaseOnDestroy.h"
 #include "game/Scripts/UI/ButtonChangeUIScreen.h"
 #include "game/Scripts/UI/ChangeUIScreen.h"
 #include "game/Scripts/UI/SafetyNotice.h"
 #include "game/Scripts/Utils/BackgroundDownloader.h"
+#include "game/Scripts/Utils/CameraSpaceMeshAutoSize.h"
+#include "game/Scripts/Utils/DynamicGridLayout.h"
+#include "game/Scripts/Utils/EditorOnly.h"
+#include "game/Scripts/Utils/ForceCanvasRefesh.h"
+#include "game/Scripts/Utils/GizmoMeasure.h"
+#include "game/Scripts/Utils/OnObjectEnabled.h"
 #include "game/Scripts/Utils/PermissionsManager.h"
 #include "game/UserManager.h"
+#include "game/_temp/OpenWebAddress.h"
+#include "game/_temp/ShowOnVideoFinish.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     engine::RegisterCoreTypes(registry);
@@ -49,5 +60,16 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     SetAnalyticsEnabled::Register(registry);
     AnalyticsManager::Register(registry);
     MusicManager::Register(registry);
+    DelayedRenderEnabled::Register(registry);
+    SetSkybox::Register(registry);
+    ShareButton::Register(registry);
+    CameraSpaceMeshAutoSize::Register(registry);
+    DynamicGridLayout::Register(registry);
+    ForceCanvasRefesh::Register(registry);
+    EditorOnly::Register(registry);
+    GizmoMeasure::Register(registry);
+    OnObjectEnabled::Register(registry);
+    OpenWebAddress::Register(registry);
+    ShowOnVideoFinish::Register(registry);
     NotificationsManager::Register(registry);
 }

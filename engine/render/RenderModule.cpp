@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
+#include "engine/render/VideoPlayer.h"
 
 #include <memory>
 
@@ -19,6 +20,7 @@ namespace engine {
 void RegisterRenderTypes(TypeRegistry& registry) {
     Camera::Register(registry);
     Texture::Register(registry);
+    VideoPlayer::Register(registry);
     Material::Register(registry);
     Renderer::Register(registry);
     MeshRenderer::Register(registry);
