@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/AppInfo.h"
 #include "engine/device/PermissionService.h"
+#include "engine/device/PushService.h"
 #include "engine/device/SettingsStore.h"
 #include "engine/device/SimulatedNetwork.h"
 #include "engine/input/Input.h"
@@ -472,6 +473,18 @@ void ScriptRunner::DefineDeviceCommands(
         // A request already waiting gets the answer now; otherwise the next one does.
         if (!engine::PermissionService::AnswerPending(a[0], answer))
             engine::PermissionService::SetNextAnswer(a[0], answer);
+        return std::nullopt;
+    });
+    Define("push-token", [](const Args& a) -> std::optional<std::string> {
+        if (auto e = Need(a, 1, "push-token \"TOKEN\""))
+            return e;
+        engine::PushService::SendToken(a[0]);
+        return std::nullopt;
+    });
+    Define("push-message", [](const Args& a) -> std::optional<std::string> {
+        if (auto e = Need(a, 1, "push-message \"SENDER\""))
+            return e;
+        engine::PushService::SendMessage(a[0]);
         return std::nullopt;
     });
     Define("permission-state", [](const Args& a) -> std::optional<std::string> {

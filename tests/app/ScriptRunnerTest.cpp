@@ -37,7 +37,7 @@ ScriptRun RunScript(const std::string& script) {
 }
 
 TEST(Script, CommandsRunInTurnAgainstTheGame) {
-    ScriptRun r = RunScript(R"(# a short visit
+    ScriptRun r = RunScript(R"script(# a short visit
 wait-log "Catalogue: 11 experiences" 1
 frames 10
 seconds 0.5
@@ -48,10 +48,16 @@ expect-setting seen-safty-notice "True"
 set-setting-int avatar 2
 expect-setting avatar "2"
 expect-no-setting age_accepted
+push-token "registration-token-1234"
+push-message "trail-news"
+frames 2
+expect-log "Received Registration Token: ...1234 (23 characters)"
+expect-log "Received a new message from: trail-news"
+expect-no-log "registration-token-1234"
 expect-no-log "Error"
 quit
 frames "not reached"
-)");
+)script");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
 }
