@@ -478,34 +478,51 @@ void ContentCompiler::ReadColor(const json& j, ContentValue& out) {
     }
 }
 
+void ContentCompiler::ReadBool(const json& j, ContentValue& v) {
+    if (!j.is_boolean())
+        Expected("true or false", j);
+    v.kind = ContentValue::Kind::Bool;
+    v.boolean = j.get<bool>();
+}
+
+void ContentCompiler::ReadInt(const json& j, ContentValue& v) {
+    if (!FitsInt(j))
+        Expected("an integer", j);
+    v.kind = ContentValue::Kind::Int;
+    v.integer = j.get<int>();
+}
+
+void ContentCompiler::ReadNumber(const json& j, ContentValue& v) {
+    if (!j.is_number())
+        Expected("a number", j);
+    v.kind = ContentValue::Kind::Float;
+    v.number = j.get<double>();
+}
+
+void ContentCompiler::ReadText(const json& j, ContentValue& v) {
+    if (!j.is_string())
+        Expected("a text", j);
+    v.kind = ContentValue::Kind::Text;
+    v.text = j.get_ref<const std::string&>();
+}
+
 ContentValue ContentCompiler::CompileValue(const json& j, const FieldType& type) {
     using Kind = ContentValue::Kind;
     ContentValue v;
     switch (type.kind) {
     case FieldKind::Bool:
-        if (!j.is_boolean())
-            Expected("true or false", j);
-        v.kind = Kind::Bool;
-        v.boolean = j.get<bool>();
+        ReadBool(j, v);
         break;
     case FieldKind::Int:
-        if (!FitsInt(j))
-            Expected("an integer", j);
-        v.kind = Kind::Int;
-        v.integer = j.get<int>();
+        ReadInt(j, v);
         break;
     case FieldKind::Float:
     case FieldKind::Double:
-        if (!j.is_number())
-            Expected("a number", j);
+        ReadNumber(j, v);
         v.kind = type.kind == FieldKind::Float ? Kind::Float : Kind::Double;
-        v.number = j.get<double>();
         break;
     case FieldKind::String:
-        if (!j.is_string())
-            Expected("a text", j);
-        v.kind = Kind::Text;
-        v.text = j.get_ref<const std::string&>();
+        ReadText(j, v);
         break;
     case FieldKind::Vector2:
         ReadFloats(j, 2, "[x, y]", v);
@@ -742,28 +759,16 @@ ContentValue ContentCompiler::CompileArgument(const json& j, const MethodInfo& m
     ContentValue v;
     switch (method.arg) {
     case ArgKind::Bool:
-        if (!j.is_boolean())
-            Expected("true or false", j);
-        v.kind = Kind::Bool;
-        v.boolean = j.get<bool>();
+        ReadBool(j, v);
         break;
     case ArgKind::Int:
-        if (!FitsInt(j))
-            Expected("an integer", j);
-        v.kind = Kind::Int;
-        v.integer = j.get<int>();
+        ReadInt(j, v);
         break;
     case ArgKind::Float:
-        if (!j.is_number())
-            Expected("a number", j);
-        v.kind = Kind::Float;
-        v.number = j.get<double>();
+        ReadNumber(j, v);
         break;
     case ArgKind::String:
-        if (!j.is_string())
-            Expected("a text", j);
-        v.kind = Kind::Text;
-        v.text = j.get_ref<const std::string&>();
+        ReadText(j, v);
         break;
     case ArgKind::Object:
         return CompileReference(j, RefKind::Any, method.acceptsObject);

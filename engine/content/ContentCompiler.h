@@ -53,6 +53,12 @@ private:
     void Push(std::string_view member);
     void PushIndex(size_t index);
     void Pop(size_t length) { path_.resize(length); }
+    /// A scalar of the kind named, or a failure naming what was expected.
+    void ReadBool(const nlohmann::json& j, ContentValue& v);
+    void ReadInt(const nlohmann::json& j, ContentValue& v);
+    /// A number, as a float value (callers set another number kind where needed).
+    void ReadNumber(const nlohmann::json& j, ContentValue& v);
+    void ReadText(const nlohmann::json& j, ContentValue& v);
     /// Points each slot at the member of `j` with its name; any other member fails with `unknown`.
     void TakeMembers(const nlohmann::json& j,
                      std::initializer_list<std::pair<const char*, const nlohmann::json**>> slots,

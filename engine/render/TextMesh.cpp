@@ -7,16 +7,7 @@
 namespace engine {
 
 void TextMesh::Register(TypeRegistry& r) {
-    r.Enum<Anchor>("TextMesh.Anchor")
-        .Value("UpperLeft", Anchor::UpperLeft)
-        .Value("UpperCenter", Anchor::UpperCenter)
-        .Value("UpperRight", Anchor::UpperRight)
-        .Value("MiddleLeft", Anchor::MiddleLeft)
-        .Value("MiddleCenter", Anchor::MiddleCenter)
-        .Value("MiddleRight", Anchor::MiddleRight)
-        .Value("LowerLeft", Anchor::LowerLeft)
-        .Value("LowerCenter", Anchor::LowerCenter)
-        .Value("LowerRight", Anchor::LowerRight);
+    RegisterTextAnchor(r);
     r.Component<TextMesh, Renderer>("TextMesh")
         .Field("text", &TextMesh::text)
         .Field("fontSize", &TextMesh::fontSize)

@@ -6,6 +6,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextAnchor.h"
 
 #include <string>
 
@@ -17,26 +18,14 @@ class TextMesh : public Renderer {
 public:
     static void Register(TypeRegistry& registry);
 
-    /// Which point of the text's box sits at the object's origin.
-    enum class Anchor {
-        UpperLeft,
-        UpperCenter,
-        UpperRight,
-        MiddleLeft,
-        MiddleCenter,
-        MiddleRight,
-        LowerLeft,
-        LowerCenter,
-        LowerRight,
-    };
-
     std::string text;
     /// Font size in points; 0 for the default (13).
     int fontSize = 0;
     /// Scales the whole text; above 0.
     float characterSize = 1;
     Color color = Color::White();
-    Anchor anchor = Anchor::UpperLeft;
+    /// Which point of the text's box sits at the object's origin.
+    TextAnchor anchor = TextAnchor::UpperLeft;
 
     /// Height of one line in metres.
     float LineHeight() const;

@@ -10,7 +10,7 @@
 
 #include "engine/ui/LayoutSize.h"
 #include "engine/ui/RectOffset.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/render/TextAnchor.h"
 #include "engine/ui/UiBehaviour.h"
 
 #include <span>

@@ -10,7 +10,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/render/TextAnchor.h"
 
 #include <string>
 #include <vector>

@@ -135,12 +135,12 @@ TEST_F(Renderers, TextBoundsFollowTheAnchor) {
     t->characterSize = 0.5f; // lines 1 m high, characters 0.5 m wide
     EXPECT_FLOAT_EQ(t->LineHeight(), 1);
     struct Case {
-        TextMesh::Anchor anchor;
+        TextAnchor anchor;
         Vector3 min;
     } cases[] = {
-        {TextMesh::Anchor::UpperLeft, {0, -2, 0}},
-        {TextMesh::Anchor::MiddleCenter, {-1, -1, 0}},
-        {TextMesh::Anchor::LowerRight, {-2, 0, 0}},
+        {TextAnchor::UpperLeft, {0, -2, 0}},
+        {TextAnchor::MiddleCenter, {-1, -1, 0}},
+        {TextAnchor::LowerRight, {-2, 0, 0}},
     };
     for (const Case& c : cases) {
         t->anchor = c.anchor;

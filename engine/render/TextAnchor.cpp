@@ -1,4 +1,4 @@
-#include "engine/ui/TextAnchor.h"
+#include "engine/render/TextAnchor.h"
 
 #include "engine/core/TypeRegistry.h"
 
