@@ -7,12 +7,16 @@ std::string CommandLine::Usage() {
            "\n"
            "Grimsholt AR Trails: walk a trail of real places and play the AR experience at each one.\n"
            "\n"
+           "Without --headless the game opens its window and runs on real frame times until it is closed.\n"
+           "\n"
            "Options:\n"
            "  --headless            run without a window, on a fixed frame time, printing the log to\n"
            "                        standard output (one line per entry)\n"
-           "  --frames N            run N frames, then stop (default 600)\n"
+           "  --frames N            run N frames, then stop (default 600 headless; in the window: until "
+           "closed)\n"
            "  --script FILE         run the commands of FILE against the game instead (see README.md)\n"
-           "  --frame-time S        seconds per frame when headless (default 0.0166667, 60 frames a second)\n"
+           "  --frame-time S        seconds per frame headless and in window scripts (default 0.0166667, 60 "
+           "frames a second)\n"
            "  --content DIR         the content folder (default: ./content, else the one of the build)\n"
            "  --content-address A   where content bundles come from: a folder or an http(s):// address\n"
            "                        (default: the bundles packed by this build)\n"
@@ -43,6 +47,7 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             if (!v || !engine::Text::ParseInt(*v, n) || n < 0)
                 return "--frames needs a whole number of frames, 0 or more";
             out.frames = n;
+            out.framesGiven = true;
         } else if (a == "--frame-time") {
             auto v = value();
             float s = 0;

@@ -10,6 +10,8 @@ struct CommandLine {
     bool help = false;
     bool editor = false;
     int frames = 600;
+    /// Whether --frames was given (the window then stops after that many frames too).
+    bool framesGiven = false;
     float frameTime = 1.0f / 60.0f;
     std::string contentDir;
     std::string dataDir;

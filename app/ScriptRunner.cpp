@@ -306,6 +306,14 @@ void ScriptRunner::DefineBuiltIns() {
     });
     DefineDeviceCommands(findObject);
 
+    // Without a window there is no frame to capture; the window runner replaces this command.
+    Define("screenshot", [need](const Args& a) -> std::optional<std::string> {
+        if (auto usage = need(a, 1, "screenshot \"FILE\""))
+            return usage;
+        engine::Log::Message("screenshot: no window in this run; " + a[0] + " not written");
+        return std::nullopt;
+    });
+
     Define("quit", [this](const Args&) -> std::optional<std::string> {
         quitRequested = true;
         return std::nullopt;

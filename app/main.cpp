@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
+#include "app/WindowRunner.h"
 
 #include <iostream>
 #include <string>
@@ -17,8 +18,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.headless) {
-        std::cerr << "grimsholt: this build has no desktop window yet; run it with --headless (see --help)\n";
-        return 2;
+        WindowRunner runner;
+        return runner.Run(options, std::cout, std::cerr);
     }
     HeadlessRunner runner;
     return runner.Run(options, std::cout, std::cerr);

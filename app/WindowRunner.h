@@ -1,0 +1,32 @@
+#pragma once
+// Runs the game in the desktop window: the start scene of the content folder drawn by the window
+// renderer, with the window's input, on real frame times (clamped to 0.1 s), until the window is
+// closed or the game quits. With --frames it stops after that many frames. With --script the commands
+// run in the window on the fixed frame time, as headless, and `screenshot "FILE"` writes the current
+// frame as a PNG image. Every log line is printed whole on one line of `out`, as headless.
+// A script run uses the simulated network and the silent sound device, so that it repeats as
+// headless; a plain run uses the real ones.
+
+#include "app/CommandLine.h"
+#include "app/ScriptRunner.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+class WindowRunner {
+public:
+    /// Longest frame time handed to the engine, in seconds.
+    static constexpr float kMaxFrameTime = 0.1f;
+
+    /// Runs as `options` say. Returns the exit status: 0, 1 when a script fails, 2 when the content
+    /// cannot be read, the start scene cannot be loaded or no window can be opened (with a message on
+    /// `err`).
+    int Run(const CommandLine& options, std::ostream& out, std::ostream& err);
+
+private:
+    static bool ReadScript(const std::string& path, std::vector<ScriptRunner::Line>& lines,
+                           std::ostream& err);
+    static int RunGame(const CommandLine& options, const std::string& contentDir,
+                       const std::vector<ScriptRunner::Line>& lines, std::ostream& err);
+};

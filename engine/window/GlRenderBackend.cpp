@@ -1,0 +1,510 @@
+#include "engine/window/GlRenderBackend.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FontMetrics.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiText.h"
+#include "engine/ui/Utf8.h"
+#include "engine/window/GlyphAtlas.h"
+#include "engine/window/PrimitiveMeshes.h"
+
+#include <epoxy/gl.h>
+
+// The PNG writer compiled here for screenshots; its functions stay internal to this file.
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wpedantic"
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+uniform mat4 model;
+uniform mat4 viewProjection;
+out vec3 worldNormal;
+void main() {
+    worldNormal = mat3(model) * normal;
+    gl_Position = viewProjection * model * vec4(position, 1.0);
+}
+)";
+
+constexpr const char* kMeshFragment = R"(#version 330 core
+in vec3 worldNormal;
+uniform vec4 baseColor;
+uniform vec3 ambient;
+uniform vec3 lightDirection;
+uniform vec3 lightColor;
+out vec4 fragColor;
+void main() {
+    float lambert = max(dot(normalize(worldNormal), -lightDirection), 0.0);
+    fragColor = vec4(baseColor.rgb * (ambient + lightColor * lambert), baseColor.a);
+}
+)";
+
+constexpr const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+uniform vec2 screenSize;
+out vec2 texCoord;
+out vec4 tint;
+void main() {
+    texCoord = uv;
+    tint = color;
+    gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Mode 0: the texture's colour times the tint; mode 1: the texture's red channel is coverage.
+constexpr const char* kUiFragment = R"(#version 330 core
+in vec2 texCoord;
+in vec4 tint;
+uniform sampler2D image;
+uniform int mode;
+out vec4 fragColor;
+void main() {
+    vec4 texel = texture(image, texCoord);
+    fragColor = mode == 1 ? vec4(tint.rgb, tint.a * texel.r) : texel * tint;
+}
+)";
+
+constexpr int kTextMode = 1;
+
+GLuint CompileShader(GLenum kind, const char* source) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        Log::Error(std::string("A shader of the window renderer does not compile: ") + log);
+    }
+    return shader;
+}
+
+GLuint LinkProgram(const char* vertex, const char* fragment) {
+    GLuint vs = CompileShader(GL_VERTEX_SHADER, vertex);
+    GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragment);
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        Log::Error(std::string("A shader program of the window renderer does not link: ") + log);
+    }
+    return program;
+}
+
+GLint Uniform(GLuint program, const char* name) {
+    return glGetUniformLocation(program, name);
+}
+
+uint64_t KeyOf(const Object& object) {
+    const ObjectId id = object.Id();
+    return (static_cast<uint64_t>(id.generation) << 32) | id.index;
+}
+
+} // namespace
+
+GlRenderBackend::GlRenderBackend() {
+    meshProgram_ = LinkProgram(kMeshVertex, kMeshFragment);
+    uiProgram_ = LinkProgram(kUiVertex, kUiFragment);
+
+    glGenVertexArrays(1, &uiVao_);
+    glGenBuffers(1, &uiVbo_);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    const GLsizei stride = sizeof(UiVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, r)));
+    glBindVertexArray(0);
+
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture_);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    atlas_ = std::make_unique<GlyphAtlas>(FontMetrics::kDefaultFontFile);
+    if (atlas_->hasFont()) {
+        glGenTextures(1, &glyphTexture_);
+        glBindTexture(GL_TEXTURE_2D, glyphTexture_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED,
+                     GL_UNSIGNED_BYTE, atlas_->pixels().data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    } else {
+        Log::Error(std::string("The window renderer cannot read the interface font ") +
+                   FontMetrics::kDefaultFontFile + "; texts are not drawn");
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+GlRenderBackend::~GlRenderBackend() {
+    for (auto& [mesh, buffers] : meshes_) {
+        glDeleteBuffers(1, &buffers.vbo);
+        glDeleteVertexArrays(1, &buffers.vao);
+    }
+    for (auto& [key, entry] : textures_)
+        glDeleteTextures(1, &entry.id);
+    glDeleteTextures(1, &whiteTexture_);
+    if (glyphTexture_)
+        glDeleteTextures(1, &glyphTexture_);
+    glDeleteBuffers(1, &uiVbo_);
+    glDeleteVertexArrays(1, &uiVao_);
+    glDeleteProgram(meshProgram_);
+    glDeleteProgram(uiProgram_);
+}
+
+void GlRenderBackend::DrawFrame() {
+    ++frameCount_;
+    Render();
+    const float dt = Time::DeltaTime();
+    for (ParticleSystem* p : Engine::FindObjectsByType<ParticleSystem>())
+        if (p->isActiveAndEnabled())
+            p->Simulate(dt);
+}
+
+void GlRenderBackend::Render() {
+    glViewport(0, 0, Screen::width(), Screen::height());
+    glDisable(GL_SCISSOR_TEST);
+    Color clear = RenderSettings::ambientLight();
+    if (Material* sky = RenderSettings::skybox())
+        clear = sky->color();
+    glClearColor(clear.r, clear.g, clear.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawScene();
+    DrawCanvases();
+}
+
+void GlRenderBackend::DrawScene() {
+    std::vector<Camera*> cameras;
+    for (Camera* c : Engine::FindObjectsByType<Camera>())
+        if (c->isActiveAndEnabled())
+            cameras.push_back(c);
+    if (cameras.empty())
+        return;
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+
+    Vector3 lightDirection(0, 0, 1);
+    Color lightColor(0, 0, 0, 1);
+    for (Light* l : Engine::FindObjectsByType<Light>())
+        if (l->isActiveAndEnabled() && l->type == Light::Type::Directional) {
+            lightDirection = l->transform().forward().Normalized();
+            lightColor =
+                Color(l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity, 1);
+            break;
+        }
+    const Color ambient = RenderSettings::ambientLight();
+    const std::vector<MeshRenderer*> renderers = Engine::FindObjectsByType<MeshRenderer>();
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(meshProgram_);
+    glUniform3f(Uniform(meshProgram_, "ambient"), ambient.r, ambient.g, ambient.b);
+    glUniform3f(Uniform(meshProgram_, "lightDirection"), lightDirection.x, lightDirection.y,
+                lightDirection.z);
+    glUniform3f(Uniform(meshProgram_, "lightColor"), lightColor.r, lightColor.g, lightColor.b);
+    const GLint modelAt = Uniform(meshProgram_, "model");
+    const GLint colorAt = Uniform(meshProgram_, "baseColor");
+    for (Camera* camera : cameras) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        const Matrix4x4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
+        glUniformMatrix4fv(Uniform(meshProgram_, "viewProjection"), 1, GL_FALSE, viewProjection.m);
+        for (MeshRenderer* r : renderers) {
+            if (!r->isActiveAndEnabled() || !camera->IsInView(r->bounds()))
+                continue;
+            const Material* material = r->sharedMaterial();
+            const Color c = material ? material->color() : Color::White();
+            const Matrix4x4 model = r->transform().localToWorldMatrix();
+            glUniformMatrix4fv(modelAt, 1, GL_FALSE, model.m);
+            glUniform4f(colorAt, c.r, c.g, c.b, c.a);
+            const MeshBuffers& mesh = Mesh(static_cast<int>(r->mesh));
+            glBindVertexArray(mesh.vao);
+            glDrawArrays(GL_TRIANGLES, 0, mesh.vertexCount);
+        }
+    }
+    glBindVertexArray(0);
+    glDisable(GL_DEPTH_TEST);
+}
+
+const GlRenderBackend::MeshBuffers& GlRenderBackend::Mesh(int mesh) {
+    auto it = meshes_.find(mesh);
+    if (it != meshes_.end())
+        return it->second;
+    const std::vector<float> data = PrimitiveMeshes::Build(static_cast<MeshRenderer::Mesh>(mesh));
+    MeshBuffers buffers;
+    buffers.vertexCount = static_cast<int>(data.size()) / PrimitiveMeshes::kFloatsPerVertex;
+    glGenVertexArrays(1, &buffers.vao);
+    glGenBuffers(1, &buffers.vbo);
+    glBindVertexArray(buffers.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 GL_STATIC_DRAW);
+    const GLsizei stride = PrimitiveMeshes::kFloatsPerVertex * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glBindVertexArray(0);
+    return meshes_.emplace(mesh, buffers).first->second;
+}
+
+unsigned GlRenderBackend::TextureFor(const Texture* texture) {
+    if (!texture || !texture->isReadable())
+        return 0;
+    TextureEntry& entry = textures_[KeyOf(*texture)];
+    if (entry.id && entry.version == texture->version() && entry.width == texture->width &&
+        entry.height == texture->height)
+        return entry.id;
+    if (!entry.id)
+        glGenTextures(1, &entry.id);
+    glBindTexture(GL_TEXTURE_2D, entry.id);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width, texture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture->pixelData().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    entry.version = texture->version();
+    entry.width = texture->width;
+    entry.height = texture->height;
+    return entry.id;
+}
+
+void GlRenderBackend::DrawCanvases() {
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : Engine::FindObjectsByType<Canvas>())
+        if (c->isActiveAndEnabled() && c->isRootCanvas())
+            canvases.push_back(c);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
+    scissor_[0] = scissor_[1] = 0;
+    scissor_[2] = Screen::width();
+    scissor_[3] = Screen::height();
+    glScissor(0, 0, scissor_[2], scissor_[3]);
+    glUseProgram(uiProgram_);
+    glUniform2f(Uniform(uiProgram_, "screenSize"), static_cast<float>(Screen::width()),
+                static_cast<float>(Screen::height()));
+    glUniform1i(Uniform(uiProgram_, "image"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    for (Canvas* canvas : canvases)
+        DrawUiSubtree(canvas->transform());
+    FlushUi();
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderBackend::DrawUiSubtree(Transform& transform) {
+    GameObject& object = transform.gameObject();
+    if (!object.activeInHierarchy() || !object.GetComponent<RectTransform>())
+        return;
+    DrawGraphics(object);
+    for (Transform* child : transform.Children(false))
+        DrawUiSubtree(*child);
+}
+
+void GlRenderBackend::DrawGraphics(GameObject& object) {
+    const RectTransform* rt = object.GetComponent<RectTransform>();
+    if (!rt->IsLaidOut())
+        return;
+    for (Graphic* graphic : object.GetComponents<Graphic>()) {
+        if (!graphic->isActiveAndEnabled())
+            continue;
+        Color color = graphic->color;
+        color.a = graphic->VisibleAlpha();
+        if (color.a <= 0)
+            continue;
+        const float scale = rt->scaleFactor();
+        const Rect clip = rt->clipRect();
+        SetClip(Rect(clip.x * scale, clip.y * scale, clip.width * scale, clip.height * scale));
+        Rect rect = rt->screenRect();
+        if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+            const Texture* sprite = image->sprite.Get();
+            const unsigned texture = TextureFor(sprite);
+            if (texture && image->preserveAspect && sprite->height > 0 && rect.height > 0) {
+                const float aspect = static_cast<float>(sprite->width) / static_cast<float>(sprite->height);
+                if (rect.width / rect.height > aspect) {
+                    const float w = rect.height * aspect;
+                    rect = Rect(rect.x + (rect.width - w) * 0.5f, rect.y, w, rect.height);
+                } else {
+                    const float h = rect.width / aspect;
+                    rect = Rect(rect.x, rect.y + (rect.height - h) * 0.5f, rect.width, h);
+                }
+            }
+            const float fill = image->fillAmount();
+            rect.width *= fill;
+            QueueQuad(rect, 0, 0, fill, 1, color, texture ? texture : whiteTexture_, 0);
+        } else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) {
+            const unsigned texture = TextureFor(raw->texture.Get());
+            const Rect uv = raw->uvRect;
+            if (texture)
+                QueueQuad(rect, uv.x, uv.y, uv.xMax(), uv.yMax(), color, texture, 0);
+            else
+                QueueQuad(rect, 0, 0, 1, 1, color, whiteTexture_, 0);
+        } else if (const auto* text = dynamic_cast<const UiText*>(graphic)) {
+            DrawText(*text, rect, color);
+        }
+    }
+}
+
+void GlRenderBackend::DrawText(const UiText& text, const Rect& rect, const Color& color) {
+    if (!glyphTexture_ || text.text.empty())
+        return;
+    const RectTransform* rt = text.gameObject().GetComponent<RectTransform>();
+    const FontMetrics& metrics = FontMetrics::Default();
+    // Canvas units to pixels, the objects' scale included.
+    const float toPixels = rt->scaleFactor() * rt->canvasScale().y;
+    const float size = static_cast<float>(text.fontSize);
+    const std::vector<std::string> lines = text.Lines();
+    if (lines.empty())
+        return;
+    const float lineHeight = metrics.LineHeight(size) * toPixels;
+    const float step = lineHeight * text.lineSpacing;
+    const float blockHeight = lineHeight + step * static_cast<float>(lines.size() - 1);
+    const float top = rect.yMax() - (rect.height - blockHeight) * AnchorFraction(text.alignment, 1);
+    const float ascent = metrics.Ascent(size) * toPixels;
+    const float glyphScale = size * toPixels / GlyphAtlas::kBakeSize;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const float lineTop = top - step * static_cast<float>(i);
+        if (text.verticalOverflow == UiText::VerticalWrapMode::Truncate &&
+            lineTop - lineHeight < rect.y - 0.5f)
+            break;
+        const std::string& line = lines[i];
+        const float width = metrics.MeasureWidth(line, size) * toPixels;
+        float pen = rect.x + (rect.width - width) * AnchorFraction(text.alignment, 0);
+        const float baseline = lineTop - ascent;
+        char32_t previous = 0;
+        for (size_t at = 0; at < line.size();) {
+            const char32_t c = Utf8::Next(line, at);
+            if (previous)
+                pen += atlas_->Kerning(previous, c) * glyphScale;
+            const GlyphAtlas::Quad q = atlas_->GlyphQuad(c);
+            if (q.x1 > q.x0) {
+                const Rect glyph(pen + q.x0 * glyphScale, baseline - q.y1 * glyphScale,
+                                 (q.x1 - q.x0) * glyphScale, (q.y1 - q.y0) * glyphScale);
+                QueueQuad(glyph, q.u0, q.v1, q.u1, q.v0, color, glyphTexture_, kTextMode);
+            }
+            pen += q.advance * glyphScale;
+            previous = c;
+        }
+    }
+}
+
+void GlRenderBackend::QueueQuad(const Rect& rect, float u0, float v0, float u1, float v1, const Color& color,
+                                unsigned texture, int mode) {
+    if (texture != uiBatchTexture_ || mode != uiBatchMode_) {
+        FlushUi();
+        uiBatchTexture_ = texture;
+        uiBatchMode_ = mode;
+    }
+    const float x0 = rect.x, y0 = rect.y, x1 = rect.xMax(), y1 = rect.yMax();
+    const UiVertex a{x0, y0, u0, v0, color.r, color.g, color.b, color.a};
+    const UiVertex b{x1, y0, u1, v0, color.r, color.g, color.b, color.a};
+    const UiVertex c{x1, y1, u1, v1, color.r, color.g, color.b, color.a};
+    const UiVertex d{x0, y1, u0, v1, color.r, color.g, color.b, color.a};
+    uiVertices_.insert(uiVertices_.end(), {a, b, c, a, c, d});
+}
+
+void GlRenderBackend::SetClip(const Rect& clip) {
+    const float limit = 1e7f;
+    const int x0 = static_cast<int>(std::floor(std::clamp(clip.x, 0.0f, limit)));
+    const int y0 = static_cast<int>(std::floor(std::clamp(clip.y, 0.0f, limit)));
+    const int x1 =
+        static_cast<int>(std::ceil(std::clamp(clip.xMax(), 0.0f, static_cast<float>(Screen::width()))));
+    const int y1 =
+        static_cast<int>(std::ceil(std::clamp(clip.yMax(), 0.0f, static_cast<float>(Screen::height()))));
+    const int box[4] = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (std::equal(box, box + 4, scissor_))
+        return;
+    FlushUi();
+    std::copy(box, box + 4, scissor_);
+    glScissor(box[0], box[1], box[2], box[3]);
+}
+
+void GlRenderBackend::FlushUi() {
+    if (uiVertices_.empty())
+        return;
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(UiVertex)),
+                 uiVertices_.data(), GL_STREAM_DRAW);
+    glBindTexture(GL_TEXTURE_2D, uiBatchTexture_);
+    glUniform1i(Uniform(uiProgram_, "mode"), uiBatchMode_);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVertices_.size()));
+    glBindVertexArray(0);
+    uiVertices_.clear();
+}
+
+std::vector<uint8_t> GlRenderBackend::ReadPixels(int& width, int& height) const {
+    width = Screen::width();
+    height = Screen::height();
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+bool GlRenderBackend::WritePng(const std::string& path) {
+    Render();
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels = ReadPixels(width, height);
+    // PNG rows run from the top; the frame's alpha is not the picture's.
+    std::vector<uint8_t> rows(pixels.size());
+    const size_t stride = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(pixels.data() + static_cast<size_t>(height - 1 - y) * stride, stride,
+                    rows.data() + y * stride);
+    for (size_t i = 3; i < rows.size(); i += 4)
+        rows[i] = 255;
+    return stbi_write_png(path.c_str(), width, height, 4, rows.data(), static_cast<int>(stride)) != 0;
+}
+
+} // namespace engine

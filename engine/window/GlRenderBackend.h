@@ -1,0 +1,102 @@
+#pragma once
+// The backend of the desktop window: draws each frame with OpenGL 3.3 core into the current context,
+// over the whole screen (Screen width and height, which the window keeps at its drawable size).
+//   1. clears to the sky box material's main colour, or to the ambient light colour without one
+//   2. every enabled camera in increasing depth: the mesh renderers in its view volume, their
+//      primitive mesh in the main colour of material slot 0 (white without one), lit by the first
+//      directional light (Lambert) plus the ambient light
+//   3. the root canvases in increasing sortingOrder, each subtree in hierarchy order: images (colour,
+//      or sprite pixels tinted by it, horizontal fill by fillAmount), raw images (texture pixels in
+//      uvRect tinted by the colour, else the plain colour) and texts (the interface font from a glyph
+//      atlas, at the lines and alignment the layout gives), with the visible alpha (canvas groups
+//      applied) and clipped to the masks above them
+// Textures are drawn from their pixel buffers only; textures read from image files draw as their
+// graphic's colour. Particle systems are simulated as the null backend does, not drawn yet.
+// Needs a current OpenGL 3.3 core context for its whole life (from construction to destruction).
+
+#include "engine/render/RenderBackend.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class GlyphAtlas;
+struct Rect;
+class Texture;
+class Transform;
+class UiText;
+struct Color;
+
+class GlRenderBackend : public RenderBackend {
+public:
+    GlRenderBackend();
+    ~GlRenderBackend() override;
+    GlRenderBackend(const GlRenderBackend&) = delete;
+    GlRenderBackend& operator=(const GlRenderBackend&) = delete;
+
+    void DrawFrame() override;
+
+    /// Frames drawn so far.
+    int frameCount() const { return frameCount_; }
+    /// The pixels of the frame drawn last (before it is presented): RGBA rows from the bottom, `width`
+    /// x `height` of the screen.
+    std::vector<uint8_t> ReadPixels(int& width, int& height) const;
+    /// Draws the current state again and writes it as a PNG image to `path`; false when it cannot be
+    /// written.
+    bool WritePng(const std::string& path);
+
+private:
+    struct MeshBuffers {
+        unsigned vao = 0;
+        unsigned vbo = 0;
+        int vertexCount = 0;
+    };
+    struct TextureEntry {
+        unsigned id = 0;
+        int version = -1;
+        int width = 0;
+        int height = 0;
+    };
+    /// One 2D vertex: position in pixels, texture coordinates, colour.
+    struct UiVertex {
+        float x, y, u, v, r, g, b, a;
+    };
+
+    /// Draws the scene and the canvases, without advancing anything.
+    void Render();
+    void DrawScene();
+    void DrawCanvases();
+    void DrawUiSubtree(Transform& transform);
+    void DrawGraphics(GameObject& object);
+    void DrawText(const UiText& text, const Rect& rect, const Color& color);
+    /// Queues a quad of `rect` (pixels) with texture coordinates u0..u1, v0..v1 in `texture` and mode.
+    void QueueQuad(const Rect& rect, float u0, float v0, float u1, float v1, const Color& color,
+                   unsigned texture, int mode);
+    void SetClip(const Rect& clip);
+    void FlushUi();
+    const MeshBuffers& Mesh(int mesh);
+    /// The OpenGL texture of a texture with pixels (uploaded again when changed); 0 without pixels.
+    unsigned TextureFor(const Texture* texture);
+
+    unsigned meshProgram_ = 0;
+    unsigned uiProgram_ = 0;
+    unsigned uiVao_ = 0;
+    unsigned uiVbo_ = 0;
+    unsigned whiteTexture_ = 0;
+    unsigned glyphTexture_ = 0;
+    std::unique_ptr<GlyphAtlas> atlas_;
+    std::map<int, MeshBuffers> meshes_;
+    std::map<uint64_t, TextureEntry> textures_;
+    std::vector<UiVertex> uiVertices_;
+    unsigned uiBatchTexture_ = 0;
+    int uiBatchMode_ = 0;
+    int scissor_[4] = {0, 0, 0, 0};
+    int frameCount_ = 0;
+};
+
+} // namespace engine

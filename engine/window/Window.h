@@ -1,0 +1,66 @@
+#pragma once
+// The desktop window: an SDL2 window with an OpenGL 3.3 core context, the screen of the current
+// engine. While open it keeps Screen's size at the window's drawable size (pixels) and hands the
+// window's events to the current engine: mouse buttons, motion and wheel, keys, typed text and touch
+// fingers go to Input::Feed() in pixels from the lower-left corner; focus gained or lost and
+// minimise or restore send the application focus and pause notifications, each only when the state
+// really changes; closing the window sets closeRequested.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class Window {
+public:
+    struct Options {
+        int width = 540;
+        int height = 960;
+        std::string title = "Grimsholt AR Trails";
+        bool resizable = true;
+        /// Wait for the display's refresh between frames.
+        bool vsync = true;
+    };
+
+    /// Opens a window and makes its context current; null with `error` set when there is no display
+    /// or no OpenGL 3.3 core context.
+    static std::unique_ptr<Window> Open(const Options& options, std::string* error = nullptr);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Handles every waiting event and sets the screen size (the current engine's, when one is).
+    void PumpEvents();
+    /// Shows the frame drawn.
+    void Present();
+    /// Size of the drawable area in pixels.
+    int drawableWidth() const;
+    int drawableHeight() const;
+    /// True once the window has been closed by its user.
+    bool closeRequested() const { return closeRequested_; }
+    bool focused() const { return focused_; }
+    bool minimised() const { return minimised_; }
+
+private:
+    Window() = default;
+    void Handle(const SDL_Event& event);
+    /// A position in window coordinates to drawable pixels from the lower-left corner.
+    void ToPixels(float windowX, float windowY, float& x, float& y) const;
+    int FingerIndex(int64_t fingerId, bool allocate);
+    void SetFocused(bool focused);
+    void SetMinimised(bool minimised);
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool closeRequested_ = false;
+    bool focused_ = true;
+    bool minimised_ = false;
+    std::map<int64_t, int> fingers_;
+};
+
+} // namespace engine

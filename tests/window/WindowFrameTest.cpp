@@ -1,0 +1,187 @@
+// The game in its window, under a virtual display: a small scene is loaded from a content folder, a
+// few frames run, and the frame a player would see is captured with the `screenshot` script command
+// and read back. Skips when the program, a virtual display or a display connection is missing.
+
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wpedantic"
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A scene with a lit white box in front of the camera and, on a canvas in screen pixels (from the
+/// lower-left corner), a red button at 20..220 x 20..120 and a black panel at 20..320 x 700..800 with a
+/// white "Hello" centred on it.
+constexpr const char* kScene = R"({
+  "objects": [
+    { "name": "Camera", "transform": { "position": [0, 0, -5] },
+      "components": [{ "type": "Camera", "fields": { "isMainCamera": true } }] },
+    { "name": "Sun", "transform": { "rotation": [30, 0, 0] },
+      "components": [{ "type": "Light", "fields": { "intensity": 1 } }] },
+    { "name": "Box", "transform": { "scale": [2, 2, 2] },
+      "components": [{ "type": "MeshRenderer", "fields": { "mesh": "Box" } }] },
+    { "name": "Canvas",
+      "components": [{ "type": "RectTransform" }, { "type": "Canvas", "fields": { "sortingOrder": 1 } }],
+      "children": [
+        { "name": "Button",
+          "components": [
+            { "type": "RectTransform", "fields": { "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                                                   "anchoredPosition": [20, 20], "sizeDelta": [200, 100] } },
+            { "type": "Image", "fields": { "color": [1, 0, 0, 1] } }
+          ] },
+        { "name": "Panel",
+          "components": [
+            { "type": "RectTransform", "fields": { "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                                                   "anchoredPosition": [20, 700], "sizeDelta": [300, 100] } },
+            { "type": "Image", "fields": { "color": [0, 0, 0, 1] } }
+          ],
+          "children": [
+            { "name": "Label",
+              "components": [
+                { "type": "RectTransform", "fields": { "anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                       "sizeDelta": [0, 0] } },
+                { "type": "Text", "fields": { "text": "Hello", "fontSize": 40, "alignment": "MiddleCenter",
+                                              "color": [1, 1, 1, 1] } }
+              ] }
+          ] }
+      ] }
+  ]
+})";
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba; // rows from the top
+
+    /// The pixel at (x, y) from the lower-left corner.
+    const unsigned char* At(int x, int y) const {
+        return rgba.data() + (static_cast<size_t>(height - 1 - y) * width + x) * 4;
+    }
+};
+
+class WindowFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const fs::path exe = fs::read_symlink("/proc/self/exe");
+        program_ = exe.parent_path().parent_path() / "app" / "grimsholt";
+        if (!fs::exists(program_))
+            GTEST_SKIP() << "the program is not built at " << program_;
+        const bool haveVirtualDisplay = std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+        if (!haveVirtualDisplay && !std::getenv("DISPLAY"))
+            GTEST_SKIP() << "no virtual display (xvfb-run) and no DISPLAY";
+        launcher_ = haveVirtualDisplay ? "xvfb-run -a -s \"-screen 0 1280x1024x24\" " : "";
+        fs::create_directories(folder_.path() / "content" / "scenes");
+        std::ofstream(folder_.File("content/build.json")) << R"({ "scenes": ["scenes/Probe"] })";
+        std::ofstream(folder_.File("content/scenes/Probe.json")) << kScene;
+        fs::create_directories(folder_.path() / "bundles");
+    }
+
+    /// Runs `script` in the window; false (with the log in `log_`) when the run failed.
+    bool RunScript(const std::string& script) {
+        std::ofstream(folder_.File("script.txt")) << script;
+        // Leaks reported in the display drivers are not the program's; they are not checked here.
+        const std::string command =
+            "ASAN_OPTIONS=detect_leaks=0 " + launcher_ + "'" + program_.string() + "' --script '" +
+            folder_.File("script.txt") + "' --content '" + folder_.File("content") + "' --content-address '" +
+            folder_.File("bundles") + "' --data-dir '" + folder_.File("data") + "' --cache-dir '" +
+            folder_.File("cache") + "' >'" + folder_.File("log.txt") + "' 2>&1";
+        const int status = std::system(command.c_str());
+        std::stringstream text;
+        text << std::ifstream(folder_.File("log.txt")).rdbuf();
+        log_ = text.str();
+        return status == 0;
+    }
+
+    bool NoDisplay() const { return log_.find("cannot open the display") != std::string::npos; }
+
+    Picture Read(const std::string& name) const {
+        Picture p;
+        int channels = 0;
+        unsigned char* data = stbi_load(folder_.File(name).c_str(), &p.width, &p.height, &channels, 4);
+        if (data) {
+            p.rgba.assign(data, data + static_cast<size_t>(p.width) * p.height * 4);
+            stbi_image_free(data);
+        }
+        return p;
+    }
+
+    testing_support::TempFolder folder_;
+    fs::path program_;
+    std::string launcher_;
+    std::string log_;
+};
+
+TEST_F(WindowFrameTest, DrawsTheSceneAndTheButtonWhereItIs) {
+    const bool ran = RunScript("frames 5\nscreenshot \"" + folder_.File("frame.png") + "\"\n");
+    if (!ran && NoDisplay())
+        GTEST_SKIP() << "no display can be opened:\n" << log_;
+    ASSERT_TRUE(ran) << log_;
+    const Picture frame = Read("frame.png");
+    ASSERT_EQ(frame.width, 540) << log_;
+    ASSERT_EQ(frame.height, 960);
+
+    // The button: red inside its rectangle, not red just outside it.
+    for (auto [x, y] : {std::pair{30, 30}, std::pair{120, 70}, std::pair{210, 110}}) {
+        const unsigned char* p = frame.At(x, y);
+        EXPECT_GE(p[0], 250) << x << "," << y;
+        EXPECT_LE(p[1], 5) << x << "," << y;
+        EXPECT_LE(p[2], 5) << x << "," << y;
+    }
+    const unsigned char* outside = frame.At(230, 130);
+    EXPECT_FALSE(outside[0] >= 250 && outside[1] <= 5) << "the button reaches past its rectangle";
+
+    // The background is the ambient colour (dark grey); the lit box in the middle is far brighter.
+    const unsigned char* corner = frame.At(500, 900);
+    EXPECT_NEAR(corner[0], 51, 3);
+    EXPECT_NEAR(corner[1], 51, 3);
+    EXPECT_NEAR(corner[2], 51, 3);
+    const unsigned char* centre = frame.At(270, 480);
+    EXPECT_GT(centre[0], 150);
+    EXPECT_EQ(centre[0], centre[1]) << "a white box under a white light stays grey";
+}
+
+TEST_F(WindowFrameTest, DrawsTextInItsRectangle) {
+    const bool ran = RunScript("frames 3\nscreenshot \"" + folder_.File("text.png") + "\"\n");
+    if (!ran && NoDisplay())
+        GTEST_SKIP() << "no display can be opened:\n" << log_;
+    ASSERT_TRUE(ran) << log_;
+    EXPECT_NE(log_.find("screenshot: wrote"), std::string::npos) << log_;
+    const Picture frame = Read("text.png");
+    ASSERT_EQ(frame.width, 540) << log_;
+    // Glyph pixels are white-ish and sit in the middle of the panel; its edges stay black.
+    int lit = 0, litLeft = 0, litRight = 0;
+    for (int y = 700; y < 800; ++y)
+        for (int x = 20; x < 320; ++x) {
+            const unsigned char* p = frame.At(x, y);
+            if (p[0] > 200 && p[1] > 200 && p[2] > 200) {
+                ++lit;
+                litLeft += x < 170;
+                litRight += x >= 170;
+                EXPECT_TRUE(x > 60 && x < 280 && y > 715 && y < 785)
+                    << "glyph pixel far from the centre at " << x << "," << y;
+            }
+        }
+    EXPECT_GT(lit, 200);
+    EXPECT_GT(litLeft, 50) << "the text is centred";
+    EXPECT_GT(litRight, 50) << "the text is centred";
+    EXPECT_LE(frame.At(25, 705)[0], 5);
+}
+
+} // namespace
