@@ -14,6 +14,7 @@
 #include "engine/device/SimulatedNetwork.h"
 #include "engine/device/WebBrowser.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/Texture.h"
 #include "game/GameModule.h"
 #include "game/Scripts/Managers/GlobalSettings.h"
 #include "game/Scripts/Utils/NetworkChecker.h"
@@ -136,6 +137,11 @@ int HeadlessRunner::RunGame(const CommandLine& options, const std::string& conte
         return 2;
     }
     AudioSettings::SetContentFolder(library.Root());
+    Texture::SetContentFolder(library.Root());
+#ifdef GRIMSHOLT_MEDIA_DIR
+    AudioSettings::SetMediaFolder(GRIMSHOLT_MEDIA_DIR);
+    Texture::SetMediaFolder(GRIMSHOLT_MEDIA_DIR);
+#endif
     Engine engine;
     engine.SetSceneSource(&library);
     InstallNullRenderer(engine);

@@ -13,7 +13,9 @@
 #include "engine/device/SettingsStore.h"
 #include "engine/device/SimulatedNetwork.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/window/GlRenderBackend.h"
+#include "engine/window/SimulatorPanel.h"
 #include "engine/window/Window.h"
 #include "game/GameModule.h"
 #include "game/Scripts/Utils/NetworkChecker.h"
@@ -98,12 +100,22 @@ int WindowRunner::RunGame(const CommandLine& options, const std::string& content
         err << "grimsholt: " << error << " (run with --headless to play without a window)\n";
         return 2;
     }
+    // The device simulator panel: hidden in script runs (the permission dialog shows all the same).
+    SimulatorPanel panel(window->sdlWindow(), window->glContext());
+    panel.SetVisible(!scripted);
+    window->SetEventFilter([&panel](const SDL_Event& event) { return panel.HandleEvent(event); });
     AudioSettings::SetContentFolder(library.Root());
+    Texture::SetContentFolder(library.Root());
+#ifdef GRIMSHOLT_MEDIA_DIR
+    AudioSettings::SetMediaFolder(GRIMSHOLT_MEDIA_DIR);
+    Texture::SetMediaFolder(GRIMSHOLT_MEDIA_DIR);
+#endif
     Engine engine;
     engine.SetSceneSource(&library);
     Screen::SetSize(window->drawableWidth(), window->drawableHeight());
     auto* backend =
         static_cast<GlRenderBackend*>(RenderBackend::Install(engine, std::make_unique<GlRenderBackend>()));
+    backend->SetOverlay([&panel] { panel.Draw(); });
     // The window's events reach the engine in the input phase; the frame shows once it is drawn.
     engine.AddHook(Engine::Hook::Input, [&window] {
         window->PumpEvents();

@@ -5,7 +5,9 @@
 // run in the window on the fixed frame time, as headless, and `screenshot "FILE"` writes the current
 // frame as a PNG image. Every log line is printed whole on one line of `out`, as headless.
 // A script run uses the simulated network and the silent sound device, so that it repeats as
-// headless; a plain run uses the real ones.
+// headless; a plain run uses the real ones (the device simulator panel can turn the simulated network
+// on). The device simulator panel is drawn over the game, F1 shows or hides it; it starts hidden in a
+// script run, where the permission dialog still shows while a request waits.
 
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"

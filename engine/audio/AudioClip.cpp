@@ -43,8 +43,16 @@ bool AudioClip::LoadAudioData() const {
     if (file.empty())
         return false;
     std::filesystem::path path(file);
-    if (path.is_relative() && !AudioSettings::ContentFolder().empty())
-        path = std::filesystem::path(AudioSettings::ContentFolder()) / path;
+    if (path.is_relative()) {
+        if (!AudioSettings::ContentFolder().empty())
+            path = std::filesystem::path(AudioSettings::ContentFolder()) / path;
+        std::error_code ec;
+        if (!AudioSettings::MediaFolder().empty() && !std::filesystem::exists(path, ec)) {
+            const std::filesystem::path media = std::filesystem::path(AudioSettings::MediaFolder()) / file;
+            if (std::filesystem::exists(media, ec))
+                path = media;
+        }
+    }
     AudioFileReader::Sound sound;
     std::string error;
     if (!AudioFileReader::Read(path.string(), sound, error)) {

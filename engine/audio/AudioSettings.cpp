@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -12,6 +13,11 @@ bool& ForcedSilent() {
 }
 
 std::string& Folder() {
+    static std::string folder;
+    return folder;
+}
+
+std::string& Media() {
     static std::string folder;
     return folder;
 }
@@ -35,6 +41,14 @@ void AudioSettings::SetContentFolder(std::string folder) {
 
 const std::string& AudioSettings::ContentFolder() {
     return Folder();
+}
+
+void AudioSettings::SetMediaFolder(std::string folder) {
+    Media() = std::move(folder);
+}
+
+const std::string& AudioSettings::MediaFolder() {
+    return Media();
 }
 
 } // namespace engine

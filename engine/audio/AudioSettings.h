@@ -1,6 +1,7 @@
 #pragma once
 // Process-wide audio settings, read by each engine's audio system: whether the silent device is forced
-// and the content folder that clip files are relative to. Main thread only.
+// and the folders that clip files are looked up in: the content folder, then the media folder (the
+// sounds made at build time). Main thread only.
 
 #include <string>
 
@@ -17,6 +18,11 @@ public:
     /// The folder clip files are relative to; empty is the working folder.
     static void SetContentFolder(std::string folder);
     static const std::string& ContentFolder();
+
+    /// The second folder a relative clip file is looked up in, when it is not in the content folder;
+    /// empty for none.
+    static void SetMediaFolder(std::string folder);
+    static const std::string& MediaFolder();
 };
 
 } // namespace engine

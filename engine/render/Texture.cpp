@@ -4,8 +4,23 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Mathf.h"
 
+// The PNG reader compiled here; its functions stay internal to this file.
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wpedantic"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <utility>
 
 namespace engine {
 
@@ -13,7 +28,72 @@ namespace {
 uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
+
+std::string& ContentFolderValue() {
+    static std::string folder;
+    return folder;
+}
+
+std::string& MediaFolderValue() {
+    static std::string folder;
+    return folder;
+}
 } // namespace
+
+void Texture::SetContentFolder(std::string folder) {
+    ContentFolderValue() = std::move(folder);
+}
+
+const std::string& Texture::ContentFolder() {
+    return ContentFolderValue();
+}
+
+void Texture::SetMediaFolder(std::string folder) {
+    MediaFolderValue() = std::move(folder);
+}
+
+const std::string& Texture::MediaFolder() {
+    return MediaFolderValue();
+}
+
+bool Texture::LoadImageFile() const {
+    if (imageTried_)
+        return !image_.empty();
+    imageTried_ = true;
+    if (file.empty())
+        return false;
+    std::filesystem::path path(file);
+    if (path.is_relative()) {
+        if (!ContentFolder().empty())
+            path = std::filesystem::path(ContentFolder()) / path;
+        std::error_code ec;
+        if (!MediaFolder().empty() && !std::filesystem::exists(path, ec)) {
+            const std::filesystem::path media = std::filesystem::path(MediaFolder()) / file;
+            if (std::filesystem::exists(media, ec))
+                path = media;
+        }
+    }
+    int w = 0;
+    int h = 0;
+    int channels = 0;
+    stbi_uc* data = stbi_load(path.string().c_str(), &w, &h, &channels, 4);
+    if (!data) {
+        const char* reason = stbi_failure_reason();
+        Log::Error("Texture \"" + (key().empty() ? name() : key()) + "\": cannot read \"" + path.string() +
+                   "\": " + (reason ? reason : "unreadable"));
+        return false;
+    }
+    // The file's rows run from the top; the texture's from the bottom.
+    const size_t stride = static_cast<size_t>(w) * 4;
+    image_.resize(stride * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&image_[static_cast<size_t>(y) * stride], data + static_cast<size_t>(h - 1 - y) * stride,
+                    stride);
+    stbi_image_free(data);
+    imageWidth_ = w;
+    imageHeight_ = h;
+    return true;
+}
 
 void Texture::Register(TypeRegistry& r) {
     r.Asset<Texture>("Texture")

@@ -214,6 +214,8 @@ void GlRenderBackend::Render() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawScene();
     DrawCanvases();
+    if (overlay_)
+        overlay_();
 }
 
 void GlRenderBackend::DrawScene() {
@@ -294,24 +296,29 @@ const GlRenderBackend::MeshBuffers& GlRenderBackend::Mesh(int mesh) {
 }
 
 unsigned GlRenderBackend::TextureFor(const Texture* texture) {
-    if (!texture || !texture->isReadable())
+    if (!texture)
         return 0;
+    // Pixels set in code win; otherwise the pixels of the texture's image file, read on first use.
+    const bool fromFile = !texture->isReadable();
+    if (fromFile && (texture->file.empty() || !texture->LoadImageFile()))
+        return 0;
+    const int width = fromFile ? texture->imageWidth() : texture->width;
+    const int height = fromFile ? texture->imageHeight() : texture->height;
     TextureEntry& entry = textures_[KeyOf(*texture)];
-    if (entry.id && entry.version == texture->version() && entry.width == texture->width &&
-        entry.height == texture->height)
+    if (entry.id && entry.version == texture->version() && entry.width == width && entry.height == height)
         return entry.id;
     if (!entry.id)
         glGenTextures(1, &entry.id);
     glBindTexture(GL_TEXTURE_2D, entry.id);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width, texture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture->pixelData().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 fromFile ? texture->imageData().data() : texture->pixelData().data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     entry.version = texture->version();
-    entry.width = texture->width;
-    entry.height = texture->height;
+    entry.width = width;
+    entry.height = height;
     return entry.id;
 }
 

@@ -12,14 +12,17 @@
 //      applied) and clipped to the masks above them
 // Textures are drawn from their pixel buffers only; textures read from image files draw as their
 // graphic's colour. Particle systems are simulated as the null backend does, not drawn yet.
+//   4. the overlay, when one is set (the device simulator panel), last, over everything
 // Needs a current OpenGL 3.3 core context for its whole life (from construction to destruction).
 
 #include "engine/render/RenderBackend.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -49,6 +52,8 @@ public:
     /// Draws the current state again and writes it as a PNG image to `path`; false when it cannot be
     /// written.
     bool WritePng(const std::string& path);
+    /// Draws over each frame once the canvases are drawn (screenshots included); empty: nothing.
+    void SetOverlay(std::function<void()> overlay) { overlay_ = std::move(overlay); }
 
 private:
     struct MeshBuffers {
@@ -97,6 +102,7 @@ private:
     int uiBatchMode_ = 0;
     int scissor_[4] = {0, 0, 0, 0};
     int frameCount_ = 0;
+    std::function<void()> overlay_;
 };
 
 } // namespace engine

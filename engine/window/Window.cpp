@@ -147,7 +147,7 @@ void Window::SetMinimised(bool minimised) {
 }
 
 void Window::Handle(const SDL_Event& event) {
-    const bool feed = Engine::TryCurrent() != nullptr;
+    const bool feed = Engine::TryCurrent() != nullptr && !(filter_ && filter_(event));
     float x = 0, y = 0;
     switch (event.type) {
     case SDL_QUIT:

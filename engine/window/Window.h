@@ -4,12 +4,15 @@
 // window's events to the current engine: mouse buttons, motion and wheel, keys, typed text and touch
 // fingers go to Input::Feed() in pixels from the lower-left corner; focus gained or lost and
 // minimise or restore send the application focus and pause notifications, each only when the state
-// really changes; closing the window sets closeRequested.
+// really changes; closing the window sets closeRequested. An event filter, when set, sees every event
+// first and can keep it from the game.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 struct SDL_Window;
 union SDL_Event;
@@ -45,6 +48,12 @@ public:
     bool closeRequested() const { return closeRequested_; }
     bool focused() const { return focused_; }
     bool minimised() const { return minimised_; }
+    /// Called with each event before the window handles it; when it returns true the event does not
+    /// reach the game (window events are handled all the same). Empty: none.
+    void SetEventFilter(std::function<bool(const SDL_Event&)> filter) { filter_ = std::move(filter); }
+    SDL_Window* sdlWindow() const { return window_; }
+    /// The OpenGL context (an SDL_GLContext).
+    void* glContext() const { return context_; }
 
 private:
     Window() = default;
@@ -61,6 +70,7 @@ private:
     bool focused_ = true;
     bool minimised_ = false;
     std::map<int64_t, int> fingers_;
+    std::function<bool(const SDL_Event&)> filter_;
 };
 
 } // namespace engine

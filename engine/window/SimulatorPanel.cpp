@@ -1,0 +1,210 @@
+#include "engine/window/SimulatorPanel.h"
+
+#include "engine/core/Engine.h"
+#include "engine/device/AnalyticsService.h"
+#include "engine/device/PermissionService.h"
+#include "engine/device/PushService.h"
+#include "engine/device/SimulatedNetwork.h"
+
+#include <SDL2/SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kAppName = "Grimsholt AR Trails";
+
+ImVec4 Rgb(float r, float g, float b) {
+    return ImVec4(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f);
+}
+
+bool IsMouseEvent(Uint32 type) {
+    return type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP || type == SDL_MOUSEMOTION ||
+           type == SDL_MOUSEWHEEL || type == SDL_FINGERDOWN || type == SDL_FINGERUP ||
+           type == SDL_FINGERMOTION;
+}
+
+} // namespace
+
+SimulatorPanel::SimulatorPanel(SDL_Window* window, void* glContext) {
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    ImGui::StyleColorsDark();
+    ImGui_ImplSDL2_InitForOpenGL(window, glContext);
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+    pingDelay_ = SimulatedNetwork::kDefaultPingDelay;
+}
+
+SimulatorPanel::~SimulatorPanel() {
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+}
+
+std::string SimulatorPanel::QuestionFor(const std::string& name) {
+    const std::string allow = std::string("Allow ") + kAppName + " to ";
+    if (name == PermissionService::kFineLocation)
+        return allow + "access this device's location?";
+    if (name == PermissionService::kCamera)
+        return allow + "take pictures and record video?";
+    if (name == PermissionService::kPostNotifications)
+        return allow + "send you notifications?";
+    return name;
+}
+
+bool SimulatorPanel::HandleEvent(const SDL_Event& event) {
+    if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && event.key.keysym.sym == SDLK_F1) {
+        if (event.type == SDL_KEYDOWN && !event.key.repeat)
+            visible_ = !visible_;
+        return true;
+    }
+    ImGui_ImplSDL2_ProcessEvent(&event);
+    const ImGuiIO& io = ImGui::GetIO();
+    if (IsMouseEvent(event.type))
+        return dialogShown_ || io.WantCaptureMouse;
+    if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP || event.type == SDL_TEXTINPUT)
+        return io.WantCaptureKeyboard || io.WantTextInput;
+    return false;
+}
+
+void SimulatorPanel::Draw() {
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    if (visible_)
+        DrawPanel();
+    DrawPermissionDialog();
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void SimulatorPanel::DrawPermissionDialog() {
+    const std::vector<std::string> pending = PermissionService::PendingRequests();
+    dialogShown_ = !pending.empty();
+    if (pending.empty())
+        return;
+    // One dialog at a time, as the phone asks: the first request waiting.
+    const std::string& name = pending.front();
+    const ImGuiIO& io = ImGui::GetIO();
+    ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0, 0), io.DisplaySize, IM_COL32(0, 0, 0, 140));
+    ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x * 0.5f, io.DisplaySize.y * 0.5f), ImGuiCond_Always,
+                            ImVec2(0.5f, 0.5f));
+    ImGui::SetNextWindowSize(ImVec2(std::min(io.DisplaySize.x * 0.85f, 420.0f), 0), ImGuiCond_Always);
+    ImGui::SetNextWindowFocus();
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(18, 18));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 10);
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, Rgb(245, 245, 245));
+    ImGui::PushStyleColor(ImGuiCol_Text, Rgb(20, 20, 20));
+    ImGui::PushStyleColor(ImGuiCol_Button, Rgb(kButtonRed, kButtonGreen, kButtonBlue));
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, Rgb(66, 140, 240));
+    ImGui::PushStyleColor(ImGuiCol_ButtonActive, Rgb(90, 160, 245));
+    const std::string id = "###permission " + name;
+    constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                                       ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+                                       ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize;
+    if (ImGui::Begin(id.c_str(), nullptr, flags)) {
+        ImGui::PushTextWrapPos(0);
+        ImGui::TextUnformatted(QuestionFor(name).c_str());
+        ImGui::PopTextWrapPos();
+        ImGui::Dummy(ImVec2(0, 10));
+        ImGui::PushStyleColor(ImGuiCol_Text, Rgb(255, 255, 255));
+        const float width = (ImGui::GetContentRegionAvail().x - ImGui::GetStyle().ItemSpacing.x) * 0.5f;
+        if (ImGui::Button("Allow", ImVec2(width, 36)))
+            PermissionService::AnswerPending(name, PermissionService::Answer::Granted);
+        ImGui::SameLine();
+        if (ImGui::Button("Don't allow", ImVec2(width, 36)))
+            PermissionService::AnswerPending(name, PermissionService::Answer::Denied);
+        ImGui::PopStyleColor();
+    }
+    ImGui::End();
+    ImGui::PopStyleColor(5);
+    ImGui::PopStyleVar(2);
+}
+
+void SimulatorPanel::DrawPanel() {
+    ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(300, 0), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowBgAlpha(0.85f);
+    if (ImGui::Begin("Device simulator (F1)", nullptr, ImGuiWindowFlags_NoSavedSettings)) {
+        if (ImGui::CollapsingHeader("Network", ImGuiTreeNodeFlags_DefaultOpen))
+            DrawNetwork();
+        if (ImGui::CollapsingHeader("App", ImGuiTreeNodeFlags_DefaultOpen))
+            DrawApp();
+        if (ImGui::CollapsingHeader("Push", ImGuiTreeNodeFlags_DefaultOpen))
+            DrawPush();
+        if (ImGui::CollapsingHeader("Analytics", ImGuiTreeNodeFlags_DefaultOpen))
+            DrawAnalytics();
+    }
+    ImGui::End();
+}
+
+void SimulatorPanel::DrawNetwork() {
+    bool simulate = SimulatedNetwork::IsEnabled();
+    if (ImGui::Checkbox("simulate the network", &simulate))
+        SimulatedNetwork::SetEnabled(simulate);
+    ImGui::BeginDisabled(!simulate);
+    bool online = SimulatedNetwork::IsOnline();
+    if (ImGui::Checkbox("online", &online))
+        SimulatedNetwork::SetOnline(online);
+    const float delay = SimulatedNetwork::PingDelay();
+    bool never = delay < 0;
+    if (!never)
+        pingDelay_ = delay;
+    ImGui::BeginDisabled(never);
+    if (ImGui::SliderFloat("ping delay", &pingDelay_, 0.0f, 5.0f, "%.2f s"))
+        SimulatedNetwork::SetPingDelay(pingDelay_);
+    ImGui::EndDisabled();
+    if (ImGui::Checkbox("never", &never)) {
+        if (never)
+            SimulatedNetwork::SetPingNever();
+        else
+            SimulatedNetwork::SetPingDelay(pingDelay_);
+    }
+    ImGui::EndDisabled();
+}
+
+void SimulatorPanel::DrawApp() {
+    Engine* engine = Engine::TryCurrent();
+    ImGui::BeginDisabled(engine == nullptr);
+    if (ImGui::Button("Pause"))
+        engine->SendApplicationPause(true);
+    ImGui::SameLine();
+    if (ImGui::Button("Resume"))
+        engine->SendApplicationPause(false);
+    if (ImGui::Button("Lose focus"))
+        engine->SendApplicationFocus(false);
+    ImGui::SameLine();
+    if (ImGui::Button("Regain focus"))
+        engine->SendApplicationFocus(true);
+    ImGui::EndDisabled();
+}
+
+void SimulatorPanel::DrawPush() {
+    ImGui::SetNextItemWidth(-1);
+    ImGui::InputTextWithHint("##push", "token or sender", pushText_, sizeof(pushText_));
+    if (ImGui::Button("Send token"))
+        PushService::SendToken(pushText_);
+    ImGui::SameLine();
+    if (ImGui::Button("Send message"))
+        PushService::SendMessage(pushText_);
+}
+
+void SimulatorPanel::DrawAnalytics() {
+    ImGui::Text("collection: %s", AnalyticsService::CollectionEnabled() ? "on" : "off");
+    const AnalyticsService::ConsentMap& consent = AnalyticsService::Consent();
+    if (consent.empty())
+        ImGui::TextDisabled("no consent handed over yet");
+    for (const auto& [type, status] : consent)
+        ImGui::BulletText("%s: %s", AnalyticsService::Name(type), AnalyticsService::Name(status));
+}
+
+} // namespace engine
