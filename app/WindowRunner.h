@@ -10,6 +10,7 @@
 // script run, where the permission dialog still shows while a request waits.
 
 #include "app/CommandLine.h"
+#include "app/RunSession.h"
 #include "app/ScriptRunner.h"
 
 #include <ostream>
@@ -27,8 +28,5 @@ public:
     int Run(const CommandLine& options, std::ostream& out, std::ostream& err);
 
 private:
-    static bool ReadScript(const std::string& path, std::vector<ScriptRunner::Line>& lines,
-                           std::ostream& err);
-    static int RunGame(const CommandLine& options, const std::string& contentDir,
-                       const std::vector<ScriptRunner::Line>& lines, std::ostream& err);
+    static int RunGame(const CommandLine& options, const RunSession& session, std::ostream& err);
 };

@@ -2,29 +2,13 @@
 // few frames run, and the frame a player would see is captured with the `screenshot` script command
 // and read back. Skips when the program, a virtual display or a display connection is missing.
 
-#include "tests/support/TempFolder.h"
+#include "tests/window/WindowRun.h"
 
 #include <gtest/gtest.h>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wpedantic"
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 /// A scene with a lit white box in front of the camera and, on a canvas in screen pixels (from the
 /// lower-left corner), a red button at 20..220 x 20..120 and a black panel at 20..320 x 700..800 with a
@@ -65,67 +49,11 @@ constexpr const char* kScene = R"({
   ]
 })";
 
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgba; // rows from the top
+using testing_support::Picture;
 
-    /// The pixel at (x, y) from the lower-left corner.
-    const unsigned char* At(int x, int y) const {
-        return rgba.data() + (static_cast<size_t>(height - 1 - y) * width + x) * 4;
-    }
-};
-
-class WindowFrameTest : public ::testing::Test {
+class WindowFrameTest : public testing_support::WindowRunTest {
 protected:
-    void SetUp() override {
-        const fs::path exe = fs::read_symlink("/proc/self/exe");
-        program_ = exe.parent_path().parent_path() / "app" / "grimsholt";
-        if (!fs::exists(program_))
-            GTEST_SKIP() << "the program is not built at " << program_;
-        const bool haveVirtualDisplay = std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
-        if (!haveVirtualDisplay && !std::getenv("DISPLAY"))
-            GTEST_SKIP() << "no virtual display (xvfb-run) and no DISPLAY";
-        launcher_ = haveVirtualDisplay ? "xvfb-run -a -s \"-screen 0 1280x1024x24\" " : "";
-        fs::create_directories(folder_.path() / "content" / "scenes");
-        std::ofstream(folder_.File("content/build.json")) << R"({ "scenes": ["scenes/Probe"] })";
-        std::ofstream(folder_.File("content/scenes/Probe.json")) << kScene;
-        fs::create_directories(folder_.path() / "bundles");
-    }
-
-    /// Runs `script` in the window; false (with the log in `log_`) when the run failed.
-    bool RunScript(const std::string& script) {
-        std::ofstream(folder_.File("script.txt")) << script;
-        // Leaks reported in the display drivers are not the program's; they are not checked here.
-        const std::string command =
-            "ASAN_OPTIONS=detect_leaks=0 " + launcher_ + "'" + program_.string() + "' --script '" +
-            folder_.File("script.txt") + "' --content '" + folder_.File("content") + "' --content-address '" +
-            folder_.File("bundles") + "' --data-dir '" + folder_.File("data") + "' --cache-dir '" +
-            folder_.File("cache") + "' >'" + folder_.File("log.txt") + "' 2>&1";
-        const int status = std::system(command.c_str());
-        std::stringstream text;
-        text << std::ifstream(folder_.File("log.txt")).rdbuf();
-        log_ = text.str();
-        return status == 0;
-    }
-
-    bool NoDisplay() const { return log_.find("cannot open the display") != std::string::npos; }
-
-    Picture Read(const std::string& name) const {
-        Picture p;
-        int channels = 0;
-        unsigned char* data = stbi_load(folder_.File(name).c_str(), &p.width, &p.height, &channels, 4);
-        if (data) {
-            p.rgba.assign(data, data + static_cast<size_t>(p.width) * p.height * 4);
-            stbi_image_free(data);
-        }
-        return p;
-    }
-
-    testing_support::TempFolder folder_;
-    fs::path program_;
-    std::string launcher_;
-    std::string log_;
+    void SetUp() override { Prepare("Probe", kScene); }
 };
 
 TEST_F(WindowFrameTest, DrawsTheSceneAndTheButtonWhereItIs) {

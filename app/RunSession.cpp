@@ -1,0 +1,140 @@
+#include "app/RunSession.h"
+
+#include "engine/audio/AudioSettings.h"
+#include "engine/content/ContentBundles.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/device/AppInfo.h"
+#include "engine/device/AppPaths.h"
+#include "engine/device/SettingsStore.h"
+#include "engine/device/SimulatedNetwork.h"
+#include "engine/device/WebBrowser.h"
+#include "engine/render/Texture.h"
+#include "game/GameModule.h"
+#include "game/Scripts/Utils/NetworkChecker.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#ifndef GRIMSHOLT_BUILD_CONTENT_DIR
+#define GRIMSHOLT_BUILD_CONTENT_DIR "content"
+#endif
+
+std::string RunSession::DefaultContentDir() {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file("content/build.json", ec))
+        return "content";
+    return GRIMSHOLT_BUILD_CONTENT_DIR;
+}
+
+std::string RunSession::DefaultContentAddress() {
+#ifdef GRIMSHOLT_DEFAULT_CONTENT_ADDRESS
+    return GRIMSHOLT_DEFAULT_CONTENT_ADDRESS;
+#else
+    return "content-bundles";
+#endif
+}
+
+std::string RunSession::ProbeAddressFor(const std::string& contentAddress) {
+    // The connectivity probe asks the content server; bundles from a folder need no network, so the
+    // probe then asks this machine and a start without internet still goes on.
+    for (const char* scheme : {"http://", "https://"}) {
+        const std::string prefix(scheme);
+        if (contentAddress.rfind(prefix, 0) == 0) {
+            std::string host = contentAddress.substr(prefix.size());
+            host = host.substr(0, host.find_first_of("/:"));
+            if (!host.empty())
+                return host;
+        }
+    }
+    return "127.0.0.1";
+}
+
+bool RunSession::Prepare(const CommandLine& options, std::ostream& err) {
+    contentDir = options.contentDir.empty() ? DefaultContentDir() : options.contentDir;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(contentDir, ec)) {
+        err << "grimsholt: the content folder " << contentDir << " does not exist\n";
+        return false;
+    }
+    if (options.scriptFile.empty())
+        return true;
+    std::ifstream file(options.scriptFile);
+    if (!file) {
+        err << "grimsholt: cannot read the script " << options.scriptFile << "\n";
+        return false;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    if (auto error = ScriptRunner::Parse(text.str(), lines)) {
+        err << *error << "\n";
+        return false;
+    }
+    return true;
+}
+
+void RunSession::Begin(const CommandLine& options, std::ostream& out, bool simulated) {
+    using namespace engine;
+    if (!options.dataDir.empty())
+        AppPaths::SetDataDir(options.dataDir);
+    if (!options.cacheDir.empty())
+        AppPaths::SetCacheDir(options.cacheDir);
+    AppInfo::SetEditorMode(options.editor);
+    // Every line whole on one line of the output, and nothing twice on the terminal.
+    Log::SetStandardError(false);
+    sink_ = Log::AddSink([&out](const LogEntry& e) { out << Log::OneLine(e) << std::endl; });
+    Log::SetFile(AppPaths::LogFile());
+    RegisterGameTypes(TypeRegistry::Global());
+    simulated_ = simulated;
+    SimulatedNetwork::SetEnabled(simulated);
+    AudioSettings::SetSilent(simulated);
+    WebBrowser::SetRecording(simulated);
+}
+
+void RunSession::End() {
+    using namespace engine;
+    SettingsStore::Close();
+    Log::SetFile({});
+    Log::RemoveSink(sink_);
+    Log::SetStandardError(true);
+    if (simulated_) {
+        SimulatedNetwork::SetEnabled(false);
+        AudioSettings::SetSilent(false);
+        WebBrowser::SetRecording(false);
+    }
+}
+
+bool RunSession::OpenContent(engine::ContentLibrary& library, std::ostream& err) const {
+    using namespace engine;
+    if (!library.Open(contentDir) || library.BuildSceneCount() == 0) {
+        err << "grimsholt: cannot read the content folder " << contentDir
+            << (library.BuildSceneCount() == 0 ? ": it lists no scenes" : "") << "\n";
+        return false;
+    }
+    AudioSettings::SetContentFolder(library.Root());
+    Texture::SetContentFolder(library.Root());
+#ifdef GRIMSHOLT_MEDIA_DIR
+    AudioSettings::SetMediaFolder(GRIMSHOLT_MEDIA_DIR);
+    Texture::SetMediaFolder(GRIMSHOLT_MEDIA_DIR);
+#endif
+    return true;
+}
+
+void RunSession::StartBundles(engine::Engine& engine, engine::ContentLibrary& library,
+                              const CommandLine& options) const {
+    engine::ContentBundles::Options bundles;
+    bundles.address = options.contentAddress.empty() ? DefaultContentAddress() : options.contentAddress;
+    bundles.library = &library;
+    engine.Service<engine::ContentBundles>().Start(bundles);
+    NetworkChecker::probeAddress = ProbeAddressFor(bundles.address);
+}
+
+bool RunSession::LoadStartScene(engine::Engine& engine, std::ostream& err) const {
+    if (engine.LoadSceneNow(0))
+        return true;
+    err << "grimsholt: cannot load the start scene of " << contentDir << " (see the log)\n";
+    return false;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// What every run of the program sets up around the game and takes down again, in a window or
+// headless: the content folder and the script, the per-user folders and the mode, the log printed
+// whole on one line of the output and written to the log file, the game's types, the simulated phone
+// services when asked for, the content library with its media folders, and the content-bundle
+// service with the connectivity probe's address.
+
+#include "app/CommandLine.h"
+#include "app/ScriptRunner.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace engine {
+class ContentLibrary;
+class Engine;
+} // namespace engine
+
+class RunSession {
+public:
+    /// The content folder to use when none is given: ./content when it holds a build list, else the
+    /// content of the source tree this program was built from.
+    static std::string DefaultContentDir();
+    /// Where content bundles come from when none is given: the packed content of this build.
+    static std::string DefaultContentAddress();
+    /// The host the connectivity probe pings for a content address: the server's host, or loopback
+    /// for a folder.
+    static std::string ProbeAddressFor(const std::string& contentAddress);
+
+    /// Checks the content folder and reads the script of `options`; false, with a message on `err`.
+    bool Prepare(const CommandLine& options, std::ostream& err);
+    /// Applies the folders and the mode, routes the log to `out` and the log file and registers the
+    /// game's types. `simulated`: the network, push and permissions are the simulated ones, sound goes
+    /// to the silent device and web addresses are only kept, so that a run repeats exactly.
+    void Begin(const CommandLine& options, std::ostream& out, bool simulated);
+    /// Undoes Begin.
+    void End();
+    /// Opens the content library of the run and points clip and texture files at it and at the
+    /// generated media; false, with a message on `err`.
+    bool OpenContent(engine::ContentLibrary& library, std::ostream& err) const;
+    /// Starts the content-bundle service of `engine` on the run's content address and sets the probe
+    /// address from it.
+    void StartBundles(engine::Engine& engine, engine::ContentLibrary& library,
+                      const CommandLine& options) const;
+    /// Loads build scene 0; false, with a message on `err`.
+    bool LoadStartScene(engine::Engine& engine, std::ostream& err) const;
+
+    std::string contentDir;
+    std::vector<ScriptRunner::Line> lines;
+
+private:
+    int sink_ = 0;
+    bool simulated_ = false;
+};
