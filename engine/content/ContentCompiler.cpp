@@ -109,14 +109,7 @@ void ContentCompiler::CompileTree(const json& document, ContentTemplate& into) {
     if (!document.is_object())
         Expected("an object with \"objects\"", document);
     const json* objects = nullptr;
-    for (auto it = document.begin(); it != document.end(); ++it) {
-        if (it.key() == "objects") {
-            objects = &it.value();
-        } else {
-            Push(it.key());
-            Fail("unknown member of an object-tree file (it has objects)");
-        }
-    }
+    TakeMembers(document, {{"objects", &objects}}, "unknown member of an object-tree file (it has objects)");
     if (!objects)
         Fail("missing member \"objects\"");
     Push("objects");
@@ -144,16 +137,8 @@ const TypeInfo* ContentCompiler::CompileAsset(const json& document, std::vector<
         Expected("an object with \"asset\" and \"fields\"", document);
     const json* asset = nullptr;
     const json* members = nullptr;
-    for (auto it = document.begin(); it != document.end(); ++it) {
-        if (it.key() == "asset") {
-            asset = &it.value();
-        } else if (it.key() == "fields") {
-            members = &it.value();
-        } else {
-            Push(it.key());
-            Fail("unknown member of a data-asset file (it has asset and fields)");
-        }
-    }
+    TakeMembers(document, {{"asset", &asset}, {"fields", &members}},
+                "unknown member of a data-asset file (it has asset and fields)");
     if (!asset)
         Fail("missing member \"asset\"");
     Push("asset");
