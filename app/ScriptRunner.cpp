@@ -136,6 +136,20 @@ int ScriptRunner::Run(const std::vector<Line>& lines, std::ostream& err) {
     return status;
 }
 
+engine::GameObject* ScriptRunner::FindObject(const std::string& path, bool includeInactive) {
+    engine::GameObject* found = nullptr;
+    engine::Engine::ForEachGameObject(includeInactive, [&](engine::GameObject& go) {
+        const std::string full = PathOf(go);
+        if (full == path || (full.size() > path.size() && full.ends_with(path) &&
+                             full[full.size() - path.size() - 1] == '/')) {
+            found = &go;
+            return false;
+        }
+        return true;
+    });
+    return found;
+}
+
 void ScriptRunner::DefineBuiltIns() {
     using engine::SettingsStore;
     using engine::Text;
@@ -151,18 +165,8 @@ void ScriptRunner::DefineBuiltIns() {
                 return true;
         return false;
     };
-    auto findObject = [](const std::string& path, bool includeInactive) -> engine::GameObject* {
-        engine::GameObject* found = nullptr;
-        engine::Engine::ForEachGameObject(includeInactive, [&](engine::GameObject& go) {
-            const std::string full = PathOf(go);
-            if (full == path || (full.size() > path.size() && full.ends_with(path) &&
-                                 full[full.size() - path.size() - 1] == '/')) {
-                found = &go;
-                return false;
-            }
-            return true;
-        });
-        return found;
+    auto findObject = [](const std::string& path, bool includeInactive) {
+        return FindObject(path, includeInactive);
     };
 
     Define("frames", [this, need](const Args& a) -> std::optional<std::string> {

@@ -42,6 +42,9 @@ public:
 
     /// Runs one frame.
     void Frame();
+    /// The first object whose path of names from its root ends with `path` ("/"-separated), active
+    /// ones only unless `includeInactive`; null when none.
+    static engine::GameObject* FindObject(const std::string& path, bool includeInactive);
     /// Every log line written since the script started.
     const std::vector<std::string>& LogLines() const { return logLines_; }
     bool quitRequested = false;

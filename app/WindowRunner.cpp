@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/device/AppInfo.h"
 #include "engine/input/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiQuery.h"
 #include "engine/window/GlRenderBackend.h"
 #include "engine/window/SimulatorPanel.h"
 #include "engine/window/Window.h"
@@ -70,6 +72,26 @@ int WindowRunner::RunGame(const CommandLine& options, const RunSession& session,
                            if (!backend->WritePng(a[0]))
                                return "cannot write the screenshot " + a[0];
                            Log::Message("screenshot: wrote " + a[0]);
+                           return std::nullopt;
+                       });
+        // The click of `click`, but through the system's own event queue and the window's event
+        // handling, as a person's mouse would.
+        ScriptRunner* runner = script.get();
+        script->Define("window-click",
+                       [runner, &window](const std::vector<std::string>& a) -> std::optional<std::string> {
+                           if (a.size() != 1)
+                               return std::string("usage: window-click \"PATH\"");
+                           GameObject* target = ScriptRunner::FindObject(a[0], false);
+                           if (!target)
+                               return "there is no active object \"" + a[0] + "\"";
+                           Canvas::ForceUpdateCanvases();
+                           auto centre = UiQuery::CenterOnScreen(*target);
+                           if (!centre)
+                               return "\"" + a[0] + "\" is not on screen";
+                           window->QueueClick(centre->x, centre->y, true);
+                           runner->Frame();
+                           window->QueueClick(centre->x, centre->y, false);
+                           runner->Frame();
                            return std::nullopt;
                        });
     }

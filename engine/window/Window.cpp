@@ -117,6 +117,30 @@ void Window::ToPixels(float windowX, float windowY, float& x, float& y) const {
     y = static_cast<float>(drawableHeight()) - windowY * sy;
 }
 
+void Window::ToWindow(float x, float y, float& windowX, float& windowY) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const float sx = static_cast<float>(std::max(1, ww)) / static_cast<float>(std::max(1, drawableWidth()));
+    const float sy = static_cast<float>(std::max(1, wh)) / static_cast<float>(std::max(1, drawableHeight()));
+    windowX = x * sx;
+    windowY = (static_cast<float>(drawableHeight()) - y) * sy;
+}
+
+void Window::QueueClick(float x, float y, bool press) {
+    float wx = 0, wy = 0;
+    ToWindow(x, y, wx, wy);
+    SDL_Event event{};
+    event.type = press ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.windowID = SDL_GetWindowID(window_);
+    event.button.which = 0;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = press ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = static_cast<int>(wx);
+    event.button.y = static_cast<int>(wy);
+    SDL_PushEvent(&event);
+}
+
 int Window::FingerIndex(int64_t fingerId, bool allocate) {
     auto it = fingers_.find(fingerId);
     if (it != fingers_.end())

@@ -41,6 +41,13 @@ public:
     void PumpEvents();
     /// Shows the frame drawn.
     void Present();
+    /// Puts a press (or a release) of the left mouse button at drawable pixels (x, y from the
+    /// lower-left corner) into the system's event queue, as the mouse would: it reaches the game
+    /// through PumpEvents.
+    void QueueClick(float x, float y, bool press);
+    /// Drawable pixels from the lower-left corner to a position in window coordinates.
+    void ToWindow(float x, float y, float& windowX, float& windowY) const;
+
     /// Size of the drawable area in pixels.
     int drawableWidth() const;
     int drawableHeight() const;

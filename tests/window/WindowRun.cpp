@@ -18,7 +18,7 @@ namespace testing_support {
 
 namespace fs = std::filesystem;
 
-void WindowRunTest::Prepare(const std::string& sceneName, const std::string& sceneJson) {
+void WindowRunTest::RequireWindow() {
     const fs::path exe = fs::read_symlink("/proc/self/exe");
     program_ = exe.parent_path().parent_path() / "app" / "grimsholt";
     if (!fs::exists(program_))
@@ -27,6 +27,12 @@ void WindowRunTest::Prepare(const std::string& sceneName, const std::string& sce
     if (!haveVirtualDisplay && !std::getenv("DISPLAY"))
         GTEST_SKIP() << "no virtual display (xvfb-run) and no DISPLAY";
     launcher_ = haveVirtualDisplay ? "xvfb-run -a -s \"-screen 0 1280x1024x24\" " : "";
+}
+
+void WindowRunTest::Prepare(const std::string& sceneName, const std::string& sceneJson) {
+    RequireWindow();
+    if (IsSkipped())
+        return;
     fs::create_directories(folder_.path() / "content" / "scenes");
     std::ofstream(folder_.File("content/build.json")) << R"({ "scenes": ["scenes/)" << sceneName << R"("] })";
     std::ofstream(folder_.File("content/scenes/" + sceneName + ".json")) << sceneJson;
@@ -34,12 +40,21 @@ void WindowRunTest::Prepare(const std::string& sceneName, const std::string& sce
 }
 
 bool WindowRunTest::RunScript(const std::string& script) {
+    return Run(script, "--content '" + folder_.File("content") + "' --content-address '" +
+                           folder_.File("bundles") + "'");
+}
+
+bool WindowRunTest::RunShippedScript(const std::string& script) {
+    const char* source = std::getenv("GRIMSHOLT_SOURCE_DIR");
+    return Run(script, "--content '" + std::string(source ? source : ".") + "/content'");
+}
+
+bool WindowRunTest::Run(const std::string& script, const std::string& contentArguments) {
     std::ofstream(folder_.File("script.txt")) << script;
     // Leaks reported in the display drivers are not the program's; they are not checked here.
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + launcher_ + "'" + program_.string() +
-                                "' --script '" + folder_.File("script.txt") + "' --content '" +
-                                folder_.File("content") + "' --content-address '" + folder_.File("bundles") +
-                                "' --data-dir '" + folder_.File("data") + "' --cache-dir '" +
+                                "' --script '" + folder_.File("script.txt") + "' " + contentArguments +
+                                " --data-dir '" + folder_.File("data") + "' --cache-dir '" +
                                 folder_.File("cache") + "' >'" + folder_.File("log.txt") + "' 2>&1";
     const int status = std::system(command.c_str());
     std::stringstream text;

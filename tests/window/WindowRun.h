@@ -30,8 +30,12 @@ protected:
     /// Writes the content folder with `sceneJson` as build scene 0 named `sceneName`; skips the test
     /// when the program or a display is missing.
     void Prepare(const std::string& sceneName, const std::string& sceneJson);
+    /// Skips the test when the program or a display is missing (Prepare does this too).
+    void RequireWindow();
     /// Runs `script` in the window; false (with the output in `log_`) when the run failed.
     bool RunScript(const std::string& script);
+    /// Runs `script` in the window on the game's own content and packed bundles.
+    bool RunShippedScript(const std::string& script);
     /// The run failed because no display could be opened.
     bool NoDisplay() const { return log_.find("cannot open the display") != std::string::npos; }
     /// The PNG `name` of the test's folder.
@@ -41,6 +45,9 @@ protected:
     std::filesystem::path program_;
     std::string launcher_;
     std::string log_;
+
+private:
+    bool Run(const std::string& script, const std::string& contentArguments);
 };
 
 } // namespace testing_support
