@@ -1,23 +1,12 @@
 #include "engine/ui/FontMetrics.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/FontReader.h"
 #include "engine/ui/Utf8.h"
 
 #include <array>
 #include <fstream>
 #include <iterator>
-
-// The one translation unit compiling the font reader; its functions stay internal to it.
-#define STB_TRUETYPE_IMPLEMENTATION
-#define STBTT_STATIC
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
-#pragma GCC diagnostic ignored "-Wpedantic"
-#include <stb/stb_truetype.h>
-#pragma GCC diagnostic pop
 
 namespace engine {
 namespace {

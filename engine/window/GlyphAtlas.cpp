@@ -1,16 +1,6 @@
 #include "engine/window/GlyphAtlas.h"
 
-// The font reader compiled here for the glyph baker; its functions stay internal to this file.
-#define STB_TRUETYPE_IMPLEMENTATION
-#define STBTT_STATIC
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
-#pragma GCC diagnostic ignored "-Wpedantic"
-#include <stb/stb_truetype.h>
-#pragma GCC diagnostic pop
+#include "engine/ui/FontReader.h"
 
 #include <fstream>
 #include <iterator>
