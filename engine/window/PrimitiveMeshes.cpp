@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector3.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -49,9 +50,32 @@ void PushSphereBand(std::vector<float>& out, float radius, float centreY, float 
     }
 }
 
+/// Orders the corners of every triangle so that cross(b - a, c - a) points along its normals: the
+/// order the window draws as the front (clockwise on screen), so the backs can be skipped.
+std::vector<float> WindFrontFaces(std::vector<float> data) {
+    constexpr int k = PrimitiveMeshes::kFloatsPerVertex;
+    for (size_t t = 0; t + 3 * k <= data.size(); t += 3 * k) {
+        auto corner = [&](int i) {
+            return Vector3(data[t + i * k], data[t + i * k + 1], data[t + i * k + 2]);
+        };
+        Vector3 normal;
+        for (int i = 0; i < 3; ++i)
+            normal += Vector3(data[t + i * k + 3], data[t + i * k + 4], data[t + i * k + 5]);
+        if (Vector3::Dot(Vector3::Cross(corner(1) - corner(0), corner(2) - corner(0)), normal) < 0)
+            std::swap_ranges(data.begin() + static_cast<long>(t + k),
+                             data.begin() + static_cast<long>(t + 2 * k),
+                             data.begin() + static_cast<long>(t + 2 * k));
+    }
+    return data;
+}
+
 } // namespace
 
 std::vector<float> PrimitiveMeshes::Build(MeshRenderer::Mesh mesh) {
+    return WindFrontFaces(Unwound(mesh));
+}
+
+std::vector<float> PrimitiveMeshes::Unwound(MeshRenderer::Mesh mesh) {
     switch (mesh) {
     case MeshRenderer::Mesh::Box:
         return Box();

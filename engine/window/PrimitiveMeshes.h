@@ -17,6 +17,8 @@ public:
     static std::vector<float> Build(MeshRenderer::Mesh mesh);
 
 private:
+    /// The shape's triangles as made, before their corners are put in front-face order.
+    static std::vector<float> Unwound(MeshRenderer::Mesh mesh);
     static std::vector<float> Box();
     static std::vector<float> Sphere();
     static std::vector<float> Capsule();
