@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
@@ -62,6 +63,29 @@ out vec4 fragColor;
 void main() {
     float lambert = max(dot(normalize(worldNormal), -lightDirection), 0.0);
     fragColor = vec4(baseColor.rgb * (ambient + lightColor * lambert), baseColor.a);
+}
+)";
+
+// Sprites: a unit quad scaled to the sprite's size, textured and tinted, not lit.
+constexpr const char* kSpriteVertex = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+uniform mat4 model;
+uniform mat4 viewProjection;
+out vec2 texCoord;
+void main() {
+    texCoord = uv;
+    gl_Position = viewProjection * model * vec4(position, 1.0);
+}
+)";
+
+constexpr const char* kSpriteFragment = R"(#version 330 core
+in vec2 texCoord;
+uniform sampler2D image;
+uniform vec4 tint;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(image, texCoord) * tint;
 }
 )";
 
@@ -141,6 +165,22 @@ uint64_t KeyOf(const Object& object) {
 GlRenderBackend::GlRenderBackend() {
     meshProgram_ = LinkProgram(kMeshVertex, kMeshFragment);
     uiProgram_ = LinkProgram(kUiVertex, kUiFragment);
+    spriteProgram_ = LinkProgram(kSpriteVertex, kSpriteFragment);
+
+    // The sprite quad, in the xy plane facing -z, with its image's bottom row at v = 0.
+    const float quad[] = {-0.5f, -0.5f, 0, 0, 0, 0.5f, -0.5f, 0, 1, 0, 0.5f,  0.5f, 0, 1, 1,
+                          -0.5f, -0.5f, 0, 0, 0, 0.5f, 0.5f,  0, 1, 1, -0.5f, 0.5f, 0, 0, 1};
+    glGenVertexArrays(1, &spriteVao_);
+    glGenBuffers(1, &spriteVbo_);
+    glBindVertexArray(spriteVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 5 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 5 * sizeof(float),
+                          reinterpret_cast<void*>(3 * sizeof(float)));
+    glBindVertexArray(0);
 
     glGenVertexArrays(1, &uiVao_);
     glGenBuffers(1, &uiVbo_);
@@ -271,11 +311,47 @@ void GlRenderBackend::DrawScene() {
             glBindVertexArray(mesh.vao);
             glDrawArrays(GL_TRIANGLES, 0, mesh.vertexCount);
         }
+        DrawSprites(*camera, viewProjection);
+        glUseProgram(meshProgram_);
     }
     glBindVertexArray(0);
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+}
+
+void GlRenderBackend::DrawSprites(const Camera& camera, const Matrix4x4& viewProjection) {
+    // Seen from both sides, after the solid meshes, farthest first so that their edges blend over
+    // what lies behind; they test the depth of the meshes but write none.
+    std::vector<std::pair<float, SpriteRenderer*>> sprites;
+    const Vector3 eye = camera.transform().position();
+    for (SpriteRenderer* r : Engine::FindObjectsByType<SpriteRenderer>())
+        if (r->isActiveAndEnabled() && camera.IsInView(r->bounds()))
+            sprites.emplace_back((r->transform().position() - eye).SqrMagnitude(), r);
+    if (sprites.empty())
+        return;
+    std::stable_sort(sprites.begin(), sprites.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glUseProgram(spriteProgram_);
+    glUniformMatrix4fv(Uniform(spriteProgram_, "viewProjection"), 1, GL_FALSE, viewProjection.m);
+    glUniform1i(Uniform(spriteProgram_, "image"), 0);
+    const GLint modelAt = Uniform(spriteProgram_, "model");
+    const GLint tintAt = Uniform(spriteProgram_, "tint");
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(spriteVao_);
+    for (const auto& [distance, r] : sprites) {
+        const unsigned texture = TextureFor(r->sprite.Get());
+        glBindTexture(GL_TEXTURE_2D, texture ? texture : whiteTexture_);
+        const Matrix4x4 model =
+            r->transform().localToWorldMatrix() * Matrix4x4::Scale(Vector3(r->size.x, r->size.y, 1));
+        glUniformMatrix4fv(modelAt, 1, GL_FALSE, model.m);
+        glUniform4f(tintAt, r->color.r, r->color.g, r->color.b, r->color.a);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+    }
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
 }
 
 const GlRenderBackend::MeshBuffers& GlRenderBackend::Mesh(int mesh) {

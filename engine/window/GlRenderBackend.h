@@ -32,6 +32,8 @@ class GlyphAtlas;
 struct Rect;
 class Texture;
 class Transform;
+class Camera;
+struct Matrix4x4;
 class UiText;
 struct Color;
 
@@ -75,6 +77,8 @@ private:
     /// Draws the scene and the canvases, without advancing anything.
     void Render();
     void DrawScene();
+    /// The sprite renderers `camera` sees.
+    void DrawSprites(const Camera& camera, const Matrix4x4& viewProjection);
     void DrawCanvases();
     void DrawUiSubtree(Transform& transform);
     void DrawGraphics(GameObject& object);
@@ -90,6 +94,9 @@ private:
 
     unsigned meshProgram_ = 0;
     unsigned uiProgram_ = 0;
+    unsigned spriteProgram_ = 0;
+    unsigned spriteVao_ = 0;
+    unsigned spriteVbo_ = 0;
     unsigned uiVao_ = 0;
     unsigned uiVbo_ = 0;
     unsigned whiteTexture_ = 0;

@@ -10,7 +10,8 @@
 
 namespace {
 
-/// A scene with a lit white box in front of the camera and, on a canvas in screen pixels (from the
+/// A scene with a lit white box in front of the camera, a green sprite below it on the right (about
+/// 320..486 x 107..189 on screen) and, on a canvas in screen pixels (from the
 /// lower-left corner), a red button at 20..220 x 20..120 and a black panel at 20..320 x 700..800 with a
 /// white "Hello" centred on it.
 constexpr const char* kScene = R"({
@@ -21,6 +22,8 @@ constexpr const char* kScene = R"({
       "components": [{ "type": "Light", "fields": { "intensity": 1 } }] },
     { "name": "Box", "transform": { "scale": [2, 2, 2] },
       "components": [{ "type": "MeshRenderer", "fields": { "mesh": "Box" } }] },
+    { "name": "Sign", "transform": { "position": [0.8, -2, 0] },
+      "components": [{ "type": "SpriteRenderer", "fields": { "size": [1, 0.5], "color": [0, 1, 0, 1] } }] },
     { "name": "Canvas",
       "components": [{ "type": "RectTransform" }, { "type": "Canvas", "fields": { "sortingOrder": 1 } }],
       "children": [
@@ -83,6 +86,13 @@ TEST_F(WindowFrameTest, DrawsTheSceneAndTheButtonWhereItIs) {
     const unsigned char* centre = frame.At(270, 480);
     EXPECT_GT(centre[0], 150);
     EXPECT_EQ(centre[0], centre[1]) << "a white box under a white light stays grey";
+
+    // The sprite is its tint, unlit, and ends at its edges.
+    const unsigned char* sign = frame.At(400, 150);
+    EXPECT_LE(sign[0], 5);
+    EXPECT_GE(sign[1], 250);
+    EXPECT_LE(sign[2], 5);
+    EXPECT_NEAR(frame.At(400, 230)[1], 51, 3) << "the sprite reaches past its height";
 }
 
 TEST_F(WindowFrameTest, DrawsTextInItsRectangle) {
