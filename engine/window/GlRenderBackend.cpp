@@ -5,8 +5,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
@@ -89,6 +91,26 @@ void main() {
 }
 )";
 
+// Lines: triangles already in world space, each corner with its colour, not lit.
+constexpr const char* kLineVertex = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 color;
+uniform mat4 viewProjection;
+out vec4 tint;
+void main() {
+    tint = color;
+    gl_Position = viewProjection * vec4(position, 1.0);
+}
+)";
+
+constexpr const char* kLineFragment = R"(#version 330 core
+in vec4 tint;
+out vec4 fragColor;
+void main() {
+    fragColor = tint;
+}
+)";
+
 constexpr const char* kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
@@ -166,6 +188,17 @@ GlRenderBackend::GlRenderBackend() {
     meshProgram_ = LinkProgram(kMeshVertex, kMeshFragment);
     uiProgram_ = LinkProgram(kUiVertex, kUiFragment);
     spriteProgram_ = LinkProgram(kSpriteVertex, kSpriteFragment);
+    lineProgram_ = LinkProgram(kLineVertex, kLineFragment);
+    glGenVertexArrays(1, &lineVao_);
+    glGenBuffers(1, &lineVbo_);
+    glBindVertexArray(lineVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 7 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float),
+                          reinterpret_cast<void*>(3 * sizeof(float)));
+    glBindVertexArray(0);
 
     // The sprite quad, in the xy plane facing -z, with its image's bottom row at v = 0.
     const float quad[] = {-0.5f, -0.5f, 0, 0, 0, 0.5f, -0.5f, 0, 1, 0, 0.5f,  0.5f, 0, 1, 1,
@@ -311,6 +344,7 @@ void GlRenderBackend::DrawScene() {
             glBindVertexArray(mesh.vao);
             glDrawArrays(GL_TRIANGLES, 0, mesh.vertexCount);
         }
+        DrawLines(*camera, viewProjection);
         DrawSprites(*camera, viewProjection);
         glUseProgram(meshProgram_);
     }
@@ -318,6 +352,51 @@ void GlRenderBackend::DrawScene() {
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+}
+
+void GlRenderBackend::DrawLines(const Camera& camera, const Matrix4x4& viewProjection) {
+    // Each segment is a band of its width turned to face the camera; width and colour run along the
+    // line's length from the first point to the last.
+    std::vector<float>& v = lineVertices_;
+    v.clear();
+    const Vector3 eye = camera.transform().position();
+    auto push = [&v](Vector3 p, const Color& c) { v.insert(v.end(), {p.x, p.y, p.z, c.r, c.g, c.b, c.a}); };
+    for (LineRenderer* r : Engine::FindObjectsByType<LineRenderer>()) {
+        if (!r->isActiveAndEnabled() || r->positionCount() < 2 || !camera.IsInView(r->bounds()))
+            continue;
+        const std::vector<Vector3> points = r->WorldPositions();
+        float total = 0;
+        for (size_t i = 1; i < points.size(); ++i)
+            total += (points[i] - points[i - 1]).Magnitude();
+        float along = 0;
+        for (size_t i = 1; i < points.size(); ++i) {
+            const Vector3 a = points[i - 1], b = points[i];
+            const float length = (b - a).Magnitude();
+            const Vector3 side = Vector3::Cross(b - a, eye - a).Normalized();
+            const float t0 = total > 0 ? along / total : 0;
+            const float t1 = total > 0 ? (along + length) / total : 1;
+            along += length;
+            const Vector3 sa = side * (0.5f * Mathf::Lerp(r->startWidth, r->endWidth, t0));
+            const Vector3 sb = side * (0.5f * Mathf::Lerp(r->startWidth, r->endWidth, t1));
+            const Color ca = Color::Lerp(r->startColor, r->endColor, t0);
+            const Color cb = Color::Lerp(r->startColor, r->endColor, t1);
+            push(a - sa, ca), push(a + sa, ca), push(b + sb, cb);
+            push(a - sa, ca), push(b + sb, cb), push(b - sb, cb);
+        }
+    }
+    if (v.empty())
+        return;
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glUseProgram(lineProgram_);
+    glUniformMatrix4fv(Uniform(lineProgram_, "viewProjection"), 1, GL_FALSE, viewProjection.m);
+    glBindVertexArray(lineVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size() / 7));
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
 }
 
 void GlRenderBackend::DrawSprites(const Camera& camera, const Matrix4x4& viewProjection) {

@@ -77,6 +77,8 @@ private:
     /// Draws the scene and the canvases, without advancing anything.
     void Render();
     void DrawScene();
+    /// The line renderers `camera` sees.
+    void DrawLines(const Camera& camera, const Matrix4x4& viewProjection);
     /// The sprite renderers `camera` sees.
     void DrawSprites(const Camera& camera, const Matrix4x4& viewProjection);
     void DrawCanvases();
@@ -95,6 +97,10 @@ private:
     unsigned meshProgram_ = 0;
     unsigned uiProgram_ = 0;
     unsigned spriteProgram_ = 0;
+    unsigned lineProgram_ = 0;
+    unsigned lineVao_ = 0;
+    unsigned lineVbo_ = 0;
+    std::vector<float> lineVertices_;
     unsigned spriteVao_ = 0;
     unsigned spriteVbo_ = 0;
     unsigned uiVao_ = 0;

@@ -10,8 +10,9 @@
 
 namespace {
 
-/// A scene with a lit white box in front of the camera, a green sprite below it on the right (about
-/// 320..486 x 107..189 on screen) and, on a canvas in screen pixels (from the
+/// A scene with a lit white box in front of the camera, a line to its right from blue at the bottom to
+/// red at the top (about 478..494 x 397..563 on screen), a green sprite below it on the right (about
+/// 320..486 x 107..189) and, on a canvas in screen pixels (from the
 /// lower-left corner), a red button at 20..220 x 20..120 and a black panel at 20..320 x 700..800 with a
 /// white "Hello" centred on it.
 constexpr const char* kScene = R"({
@@ -22,6 +23,10 @@ constexpr const char* kScene = R"({
       "components": [{ "type": "Light", "fields": { "intensity": 1 } }] },
     { "name": "Box", "transform": { "scale": [2, 2, 2] },
       "components": [{ "type": "MeshRenderer", "fields": { "mesh": "Box" } }] },
+    { "name": "Pole",
+      "components": [{ "type": "LineRenderer", "fields": {
+        "positions": [[1.3, -0.5, 0], [1.3, 0.5, 0]], "startWidth": 0.1, "endWidth": 0.1,
+        "startColor": [0, 0, 1, 1], "endColor": [1, 0, 0, 1] } }] },
     { "name": "Sign", "transform": { "position": [0.8, -2, 0] },
       "components": [{ "type": "SpriteRenderer", "fields": { "size": [1, 0.5], "color": [0, 1, 0, 1] } }] },
     { "name": "Canvas",
@@ -93,6 +98,15 @@ TEST_F(WindowFrameTest, DrawsTheSceneAndTheButtonWhereItIs) {
     EXPECT_GE(sign[1], 250);
     EXPECT_LE(sign[2], 5);
     EXPECT_NEAR(frame.At(400, 230)[1], 51, 3) << "the sprite reaches past its height";
+
+    // The line: its width facing the camera, its colour blending from the first point to the last.
+    const unsigned char* low = frame.At(486, 405);
+    const unsigned char* high = frame.At(486, 555);
+    EXPECT_GT(low[2], 200);
+    EXPECT_LT(low[0], 55);
+    EXPECT_GT(high[0], 200);
+    EXPECT_LT(high[2], 55);
+    EXPECT_NEAR(frame.At(505, 480)[0], 51, 3) << "the line is wider than its width";
 }
 
 TEST_F(WindowFrameTest, DrawsTextInItsRectangle) {
