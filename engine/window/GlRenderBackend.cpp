@@ -13,6 +13,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
@@ -91,23 +92,31 @@ void main() {
 }
 )";
 
-// Lines: triangles already in world space, each corner with its colour, not lit.
-constexpr const char* kLineVertex = R"(#version 330 core
+// Lines and 3D text: triangles already in world space, each corner with its texture coordinates and
+// colour, not lit. Mode 1 takes the coverage of a glyph from the texture's red channel.
+constexpr const char* kWorldVertex = R"(#version 330 core
 layout(location = 0) in vec3 position;
-layout(location = 1) in vec4 color;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
 uniform mat4 viewProjection;
+out vec2 texCoord;
 out vec4 tint;
 void main() {
+    texCoord = uv;
     tint = color;
     gl_Position = viewProjection * vec4(position, 1.0);
 }
 )";
 
-constexpr const char* kLineFragment = R"(#version 330 core
+constexpr const char* kWorldFragment = R"(#version 330 core
+in vec2 texCoord;
 in vec4 tint;
+uniform sampler2D image;
+uniform int mode;
 out vec4 fragColor;
 void main() {
-    fragColor = tint;
+    vec4 texel = texture(image, texCoord);
+    fragColor = mode == 1 ? vec4(tint.rgb, tint.a * texel.r) : texel * tint;
 }
 )";
 
@@ -188,16 +197,18 @@ GlRenderBackend::GlRenderBackend() {
     meshProgram_ = LinkProgram(kMeshVertex, kMeshFragment);
     uiProgram_ = LinkProgram(kUiVertex, kUiFragment);
     spriteProgram_ = LinkProgram(kSpriteVertex, kSpriteFragment);
-    lineProgram_ = LinkProgram(kLineVertex, kLineFragment);
-    glGenVertexArrays(1, &lineVao_);
-    glGenBuffers(1, &lineVbo_);
-    glBindVertexArray(lineVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
+    worldProgram_ = LinkProgram(kWorldVertex, kWorldFragment);
+    glGenVertexArrays(1, &worldVao_);
+    glGenBuffers(1, &worldVbo_);
+    glBindVertexArray(worldVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, worldVbo_);
+    const GLsizei worldStride = kWorldFloats * sizeof(float);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 7 * sizeof(float), nullptr);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, worldStride, nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float),
-                          reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, worldStride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, worldStride, reinterpret_cast<void*>(5 * sizeof(float)));
     glBindVertexArray(0);
 
     // The sprite quad, in the xy plane facing -z, with its image's bottom row at v = 0.
@@ -345,6 +356,7 @@ void GlRenderBackend::DrawScene() {
             glDrawArrays(GL_TRIANGLES, 0, mesh.vertexCount);
         }
         DrawLines(*camera, viewProjection);
+        DrawTextMeshes(*camera, viewProjection);
         DrawSprites(*camera, viewProjection);
         glUseProgram(meshProgram_);
     }
@@ -357,10 +369,8 @@ void GlRenderBackend::DrawScene() {
 void GlRenderBackend::DrawLines(const Camera& camera, const Matrix4x4& viewProjection) {
     // Each segment is a band of its width turned to face the camera; width and colour run along the
     // line's length from the first point to the last.
-    std::vector<float>& v = lineVertices_;
-    v.clear();
+    worldVertices_.clear();
     const Vector3 eye = camera.transform().position();
-    auto push = [&v](Vector3 p, const Color& c) { v.insert(v.end(), {p.x, p.y, p.z, c.r, c.g, c.b, c.a}); };
     for (LineRenderer* r : Engine::FindObjectsByType<LineRenderer>()) {
         if (!r->isActiveAndEnabled() || r->positionCount() < 2 || !camera.IsInView(r->bounds()))
             continue;
@@ -380,23 +390,96 @@ void GlRenderBackend::DrawLines(const Camera& camera, const Matrix4x4& viewProje
             const Vector3 sb = side * (0.5f * Mathf::Lerp(r->startWidth, r->endWidth, t1));
             const Color ca = Color::Lerp(r->startColor, r->endColor, t0);
             const Color cb = Color::Lerp(r->startColor, r->endColor, t1);
-            push(a - sa, ca), push(a + sa, ca), push(b + sb, cb);
-            push(a - sa, ca), push(b + sb, cb), push(b - sb, cb);
+            PushWorldVertex(a - sa, 0, 0, ca), PushWorldVertex(a + sa, 0, 0, ca),
+                PushWorldVertex(b + sb, 0, 0, cb);
+            PushWorldVertex(a - sa, 0, 0, ca), PushWorldVertex(b + sb, 0, 0, cb),
+                PushWorldVertex(b - sb, 0, 0, cb);
         }
     }
-    if (v.empty())
+    FlushWorld(viewProjection, whiteTexture_, 0);
+}
+
+void GlRenderBackend::DrawTextMeshes(const Camera& camera, const Matrix4x4& viewProjection) {
+    // Laid out like interface text at the glyph atlas's size, then scaled so one line is the label's
+    // line height, in the object's xy plane with its anchor at the origin.
+    if (!glyphTexture_)
+        return;
+    worldVertices_.clear();
+    const FontMetrics& metrics = FontMetrics::Default();
+    const float size = GlyphAtlas::kBakeSize;
+    for (TextMesh* t : Engine::FindObjectsByType<TextMesh>()) {
+        if (!t->isActiveAndEnabled() || t->text.empty() || !camera.IsInView(t->bounds()))
+            continue;
+        std::vector<std::string> lines;
+        for (size_t from = 0;;) {
+            const size_t end = t->text.find('\n', from);
+            lines.push_back(t->text.substr(from, end == std::string::npos ? std::string::npos : end - from));
+            if (end == std::string::npos)
+                break;
+            from = end + 1;
+        }
+        const float perPixel = t->LineHeight() / metrics.LineHeight(size);
+        float blockWidth = 0;
+        for (const std::string& line : lines)
+            blockWidth = std::max(blockWidth, metrics.MeasureWidth(line, size));
+        const float blockHeight = metrics.LineHeight(size) * static_cast<float>(lines.size());
+        const float left = -blockWidth * AnchorFraction(t->anchor, 0);
+        const float top = blockHeight * AnchorFraction(t->anchor, 1);
+        const Matrix4x4 toWorld = t->transform().localToWorldMatrix();
+        auto corner = [&](float x, float y) {
+            return toWorld.MultiplyPoint(Vector3(x * perPixel, y * perPixel, 0));
+        };
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const std::string& line = lines[i];
+            float pen = left + (blockWidth - metrics.MeasureWidth(line, size)) * AnchorFraction(t->anchor, 0);
+            const float baseline =
+                top - metrics.LineHeight(size) * static_cast<float>(i) - metrics.Ascent(size);
+            char32_t previous = 0;
+            for (size_t at = 0; at < line.size();) {
+                const char32_t c = Utf8::Next(line, at);
+                if (previous)
+                    pen += atlas_->Kerning(previous, c);
+                const GlyphAtlas::Quad q = atlas_->GlyphQuad(c);
+                if (q.x1 > q.x0) {
+                    const float x0 = pen + q.x0, x1 = pen + q.x1, y0 = baseline - q.y1, y1 = baseline - q.y0;
+                    PushWorldVertex(corner(x0, y0), q.u0, q.v1, t->color);
+                    PushWorldVertex(corner(x0, y1), q.u0, q.v0, t->color);
+                    PushWorldVertex(corner(x1, y1), q.u1, q.v0, t->color);
+                    PushWorldVertex(corner(x0, y0), q.u0, q.v1, t->color);
+                    PushWorldVertex(corner(x1, y1), q.u1, q.v0, t->color);
+                    PushWorldVertex(corner(x1, y0), q.u1, q.v1, t->color);
+                }
+                pen += q.advance;
+                previous = c;
+            }
+        }
+    }
+    FlushWorld(viewProjection, glyphTexture_, kTextMode);
+}
+
+void GlRenderBackend::PushWorldVertex(Vector3 p, float u, float v, const Color& c) {
+    worldVertices_.insert(worldVertices_.end(), {p.x, p.y, p.z, u, v, c.r, c.g, c.b, c.a});
+}
+
+void GlRenderBackend::FlushWorld(const Matrix4x4& viewProjection, unsigned texture, int mode) {
+    if (worldVertices_.empty())
         return;
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    glUseProgram(lineProgram_);
-    glUniformMatrix4fv(Uniform(lineProgram_, "viewProjection"), 1, GL_FALSE, viewProjection.m);
-    glBindVertexArray(lineVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size() / 7));
+    glUseProgram(worldProgram_);
+    glUniformMatrix4fv(Uniform(worldProgram_, "viewProjection"), 1, GL_FALSE, viewProjection.m);
+    glUniform1i(Uniform(worldProgram_, "image"), 0);
+    glUniform1i(Uniform(worldProgram_, "mode"), mode);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindVertexArray(worldVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, worldVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(worldVertices_.size() * sizeof(float)),
+                 worldVertices_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(worldVertices_.size() / kWorldFloats));
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
+    worldVertices_.clear();
 }
 
 void GlRenderBackend::DrawSprites(const Camera& camera, const Matrix4x4& viewProjection) {

@@ -34,6 +34,7 @@ class Texture;
 class Transform;
 class Camera;
 struct Matrix4x4;
+struct Vector3;
 class UiText;
 struct Color;
 
@@ -79,6 +80,12 @@ private:
     void DrawScene();
     /// The line renderers `camera` sees.
     void DrawLines(const Camera& camera, const Matrix4x4& viewProjection);
+    /// The 3D text labels `camera` sees.
+    void DrawTextMeshes(const Camera& camera, const Matrix4x4& viewProjection);
+    /// Adds one world-space vertex to the batch of lines or labels.
+    void PushWorldVertex(Vector3 position, float u, float v, const Color& color);
+    /// Draws the batch with `texture` in `mode` (1: glyph coverage), without lighting or depth writes.
+    void FlushWorld(const Matrix4x4& viewProjection, unsigned texture, int mode);
     /// The sprite renderers `camera` sees.
     void DrawSprites(const Camera& camera, const Matrix4x4& viewProjection);
     void DrawCanvases();
@@ -97,10 +104,12 @@ private:
     unsigned meshProgram_ = 0;
     unsigned uiProgram_ = 0;
     unsigned spriteProgram_ = 0;
-    unsigned lineProgram_ = 0;
-    unsigned lineVao_ = 0;
-    unsigned lineVbo_ = 0;
-    std::vector<float> lineVertices_;
+    /// Floats per world-space vertex: position, texture coordinates, colour.
+    static constexpr int kWorldFloats = 9;
+    unsigned worldProgram_ = 0;
+    unsigned worldVao_ = 0;
+    unsigned worldVbo_ = 0;
+    std::vector<float> worldVertices_;
     unsigned spriteVao_ = 0;
     unsigned spriteVbo_ = 0;
     unsigned uiVao_ = 0;

@@ -6,15 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
 
 /// A scene with a lit white box in front of the camera, a line to its right from blue at the bottom to
-/// red at the top (about 478..494 x 397..563 on screen), a green sprite below it on the right (about
-/// 320..486 x 107..189) and, on a canvas in screen pixels (from the
-/// lower-left corner), a red button at 20..220 x 20..120 and a black panel at 20..320 x 700..800 with a
-/// white "Hello" centred on it.
+/// red at the top (about 478..494 x 397..563 on screen, partly behind the box), a green sprite below
+/// it on the right (about 320..486 x 107..189), a yellow "L" 3D label centred on 50, 250 with lines
+/// about 50 pixels high and, on a canvas in screen pixels (from the lower-left corner), a red button
+/// at 20..220 x 20..120 and a black panel at 20..320 x 700..800 with a white "Hello" centred on it.
 constexpr const char* kScene = R"({
   "objects": [
     { "name": "Camera", "transform": { "position": [0, 0, -5] },
@@ -27,6 +28,9 @@ constexpr const char* kScene = R"({
       "components": [{ "type": "LineRenderer", "fields": {
         "positions": [[1.3, -0.5, 0], [1.3, 0.5, 0]], "startWidth": 0.1, "endWidth": 0.1,
         "startColor": [0, 0, 1, 1], "endColor": [1, 0, 0, 1] } }] },
+    { "name": "Label", "transform": { "position": [-1.32, -1.38, 0] },
+      "components": [{ "type": "TextMesh", "fields": { "text": "L", "fontSize": 10, "characterSize": 0.3,
+                                                       "anchor": "MiddleCenter", "color": [1, 1, 0, 1] } }] },
     { "name": "Sign", "transform": { "position": [0.8, -2, 0] },
       "components": [{ "type": "SpriteRenderer", "fields": { "size": [1, 0.5], "color": [0, 1, 0, 1] } }] },
     { "name": "Canvas",
@@ -107,6 +111,17 @@ TEST_F(WindowFrameTest, DrawsTheSceneAndTheButtonWhereItIs) {
     EXPECT_GT(high[0], 200);
     EXPECT_LT(high[2], 55);
     EXPECT_NEAR(frame.At(505, 480)[0], 51, 3) << "the line is wider than its width";
+
+    // The label: yellow glyph pixels around its anchor and none far from it.
+    int near = 0, far = 0;
+    for (int y = 190; y < 310; ++y)
+        for (int x = 0; x < 104; ++x) {
+            const unsigned char* p = frame.At(x, y);
+            if (p[0] > 200 && p[1] > 200 && p[2] < 60)
+                (std::abs(x - 50) < 40 && std::abs(y - 250) < 35 ? near : far)++;
+        }
+    EXPECT_GT(near, 100);
+    EXPECT_EQ(far, 0);
 }
 
 TEST_F(WindowFrameTest, DrawsTextInItsRectangle) {
