@@ -69,31 +69,8 @@ void main() {
 }
 )";
 
-// Sprites: a unit quad scaled to the sprite's size, textured and tinted, not lit.
-constexpr const char* kSpriteVertex = R"(#version 330 core
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec2 uv;
-uniform mat4 model;
-uniform mat4 viewProjection;
-out vec2 texCoord;
-void main() {
-    texCoord = uv;
-    gl_Position = viewProjection * model * vec4(position, 1.0);
-}
-)";
-
-constexpr const char* kSpriteFragment = R"(#version 330 core
-in vec2 texCoord;
-uniform sampler2D image;
-uniform vec4 tint;
-out vec4 fragColor;
-void main() {
-    fragColor = texture(image, texCoord) * tint;
-}
-)";
-
-// Lines and 3D text: triangles already in world space, each corner with its texture coordinates and
-// colour, not lit. Mode 1 takes the coverage of a glyph from the texture's red channel.
+// Sprites, lines and 3D text: triangles already in world space, each corner with its texture
+// coordinates and colour, not lit; drawn with the interface's fragment shader.
 constexpr const char* kWorldVertex = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
@@ -105,18 +82,6 @@ void main() {
     texCoord = uv;
     tint = color;
     gl_Position = viewProjection * vec4(position, 1.0);
-}
-)";
-
-constexpr const char* kWorldFragment = R"(#version 330 core
-in vec2 texCoord;
-in vec4 tint;
-uniform sampler2D image;
-uniform int mode;
-out vec4 fragColor;
-void main() {
-    vec4 texel = texture(image, texCoord);
-    fragColor = mode == 1 ? vec4(tint.rgb, tint.a * texel.r) : texel * tint;
 }
 )";
 
@@ -196,8 +161,7 @@ uint64_t KeyOf(const Object& object) {
 GlRenderBackend::GlRenderBackend() {
     meshProgram_ = LinkProgram(kMeshVertex, kMeshFragment);
     uiProgram_ = LinkProgram(kUiVertex, kUiFragment);
-    spriteProgram_ = LinkProgram(kSpriteVertex, kSpriteFragment);
-    worldProgram_ = LinkProgram(kWorldVertex, kWorldFragment);
+    worldProgram_ = LinkProgram(kWorldVertex, kUiFragment);
     glGenVertexArrays(1, &worldVao_);
     glGenBuffers(1, &worldVbo_);
     glBindVertexArray(worldVao_);
@@ -209,21 +173,6 @@ GlRenderBackend::GlRenderBackend() {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, worldStride, reinterpret_cast<void*>(3 * sizeof(float)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, worldStride, reinterpret_cast<void*>(5 * sizeof(float)));
-    glBindVertexArray(0);
-
-    // The sprite quad, in the xy plane facing -z, with its image's bottom row at v = 0.
-    const float quad[] = {-0.5f, -0.5f, 0, 0, 0, 0.5f, -0.5f, 0, 1, 0, 0.5f,  0.5f, 0, 1, 1,
-                          -0.5f, -0.5f, 0, 0, 0, 0.5f, 0.5f,  0, 1, 1, -0.5f, 0.5f, 0, 0, 1};
-    glGenVertexArrays(1, &spriteVao_);
-    glGenBuffers(1, &spriteVbo_);
-    glBindVertexArray(spriteVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 5 * sizeof(float), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 5 * sizeof(float),
-                          reinterpret_cast<void*>(3 * sizeof(float)));
     glBindVertexArray(0);
 
     glGenVertexArrays(1, &uiVao_);
@@ -485,6 +434,7 @@ void GlRenderBackend::FlushWorld(const Matrix4x4& viewProjection, unsigned textu
 void GlRenderBackend::DrawSprites(const Camera& camera, const Matrix4x4& viewProjection) {
     // Seen from both sides, after the solid meshes, farthest first so that their edges blend over
     // what lies behind; they test the depth of the meshes but write none.
+    worldVertices_.clear();
     std::vector<std::pair<float, SpriteRenderer*>> sprites;
     const Vector3 eye = camera.transform().position();
     for (SpriteRenderer* r : Engine::FindObjectsByType<SpriteRenderer>())
@@ -494,26 +444,21 @@ void GlRenderBackend::DrawSprites(const Camera& camera, const Matrix4x4& viewPro
         return;
     std::stable_sort(sprites.begin(), sprites.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    glDisable(GL_CULL_FACE);
-    glDepthMask(GL_FALSE);
-    glUseProgram(spriteProgram_);
-    glUniformMatrix4fv(Uniform(spriteProgram_, "viewProjection"), 1, GL_FALSE, viewProjection.m);
-    glUniform1i(Uniform(spriteProgram_, "image"), 0);
-    const GLint modelAt = Uniform(spriteProgram_, "model");
-    const GLint tintAt = Uniform(spriteProgram_, "tint");
-    glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(spriteVao_);
+    // One quad each, in the xy plane facing -z, its image's bottom row at v = 0.
     for (const auto& [distance, r] : sprites) {
         const unsigned texture = TextureFor(r->sprite.Get());
-        glBindTexture(GL_TEXTURE_2D, texture ? texture : whiteTexture_);
-        const Matrix4x4 model =
-            r->transform().localToWorldMatrix() * Matrix4x4::Scale(Vector3(r->size.x, r->size.y, 1));
-        glUniformMatrix4fv(modelAt, 1, GL_FALSE, model.m);
-        glUniform4f(tintAt, r->color.r, r->color.g, r->color.b, r->color.a);
-        glDrawArrays(GL_TRIANGLES, 0, 6);
+        const Matrix4x4 toWorld = r->transform().localToWorldMatrix();
+        auto corner = [&](float x, float y) {
+            return toWorld.MultiplyPoint(Vector3(x * r->size.x, y * r->size.y, 0));
+        };
+        const Vector3 a = corner(-0.5f, -0.5f), b = corner(0.5f, -0.5f), c = corner(0.5f, 0.5f),
+                      d = corner(-0.5f, 0.5f);
+        PushWorldVertex(a, 0, 0, r->color), PushWorldVertex(b, 1, 0, r->color),
+            PushWorldVertex(c, 1, 1, r->color);
+        PushWorldVertex(a, 0, 0, r->color), PushWorldVertex(c, 1, 1, r->color),
+            PushWorldVertex(d, 0, 1, r->color);
+        FlushWorld(viewProjection, texture ? texture : whiteTexture_, 0);
     }
-    glDepthMask(GL_TRUE);
-    glEnable(GL_CULL_FACE);
 }
 
 const GlRenderBackend::MeshBuffers& GlRenderBackend::Mesh(int mesh) {

@@ -4,15 +4,17 @@
 //   1. clears to the sky box material's main colour, or to the ambient light colour without one
 //   2. every enabled camera in increasing depth: the mesh renderers in its view volume, their
 //      primitive mesh in the main colour of material slot 0 (white without one), lit by the first
-//      directional light (Lambert) plus the ambient light
+//      directional light (Lambert) plus the ambient light, backs skipped; then, unlit, testing depth
+//      but writing none: line renderers as camera-facing bands, 3D text labels, and sprite renderers
+//      farthest first
 //   3. the root canvases in increasing sortingOrder, each subtree in hierarchy order: images (colour,
 //      or sprite pixels tinted by it, horizontal fill by fillAmount), raw images (texture pixels in
 //      uvRect tinted by the colour, else the plain colour) and texts (the interface font from a glyph
 //      atlas, at the lines and alignment the layout gives), with the visible alpha (canvas groups
 //      applied) and clipped to the masks above them
-// Textures are drawn from their pixel buffers only; textures read from image files draw as their
-// graphic's colour. Particle systems are simulated as the null backend does, not drawn yet.
 //   4. the overlay, when one is set (the device simulator panel), last, over everything
+// Textures draw from their pixel buffers, else from their image files. Particle systems are simulated
+// as the null backend does, not drawn yet.
 // Needs a current OpenGL 3.3 core context for its whole life (from construction to destruction).
 
 #include "engine/render/RenderBackend.h"
@@ -82,7 +84,7 @@ private:
     void DrawLines(const Camera& camera, const Matrix4x4& viewProjection);
     /// The 3D text labels `camera` sees.
     void DrawTextMeshes(const Camera& camera, const Matrix4x4& viewProjection);
-    /// Adds one world-space vertex to the batch of lines or labels.
+    /// Adds one world-space vertex to the batch of sprites, lines or labels.
     void PushWorldVertex(Vector3 position, float u, float v, const Color& color);
     /// Draws the batch with `texture` in `mode` (1: glyph coverage), without lighting or depth writes.
     void FlushWorld(const Matrix4x4& viewProjection, unsigned texture, int mode);
@@ -103,15 +105,12 @@ private:
 
     unsigned meshProgram_ = 0;
     unsigned uiProgram_ = 0;
-    unsigned spriteProgram_ = 0;
     /// Floats per world-space vertex: position, texture coordinates, colour.
     static constexpr int kWorldFloats = 9;
     unsigned worldProgram_ = 0;
     unsigned worldVao_ = 0;
     unsigned worldVbo_ = 0;
     std::vector<float> worldVertices_;
-    unsigned spriteVao_ = 0;
-    unsigned spriteVbo_ = 0;
     unsigned uiVao_ = 0;
     unsigned uiVbo_ = 0;
     unsigned whiteTexture_ = 0;
