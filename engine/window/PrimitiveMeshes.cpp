@@ -50,6 +50,21 @@ void PushSphereBand(std::vector<float>& out, float radius, float centreY, float 
     }
 }
 
+/// The open side of a tube of diameter 1 around the y axis, from `bottom` to `top`.
+void PushTube(std::vector<float>& out, float bottom, float top) {
+    const float pi = std::numbers::pi_v<float>;
+    for (int s = 0; s < kSegments; ++s) {
+        const float a0 = 2 * pi * s / kSegments, a1 = 2 * pi * (s + 1) / kSegments;
+        const Vector3 n0 = Around(a0, 1, 0), n1 = Around(a1, 1, 0);
+        Push(out, Around(a0, 0.5f, bottom), n0);
+        Push(out, Around(a1, 0.5f, bottom), n1);
+        Push(out, Around(a1, 0.5f, top), n1);
+        Push(out, Around(a0, 0.5f, bottom), n0);
+        Push(out, Around(a1, 0.5f, top), n1);
+        Push(out, Around(a0, 0.5f, top), n0);
+    }
+}
+
 /// Orders the corners of every triangle so that cross(b - a, c - a) points along its normals: the
 /// order the window draws as the front (clockwise on screen), so the backs can be skipped.
 std::vector<float> WindFrontFaces(std::vector<float> data) {
@@ -124,31 +139,16 @@ std::vector<float> PrimitiveMeshes::Capsule() {
     for (int r = 0; r < half; ++r)
         PushSphereBand(out, 0.5f, -0.5f, pi * 0.5f + pi * 0.5f * r / half,
                        pi * 0.5f + pi * 0.5f * (r + 1) / half);
-    for (int s = 0; s < kSegments; ++s) {
-        const float a0 = 2 * pi * s / kSegments, a1 = 2 * pi * (s + 1) / kSegments;
-        const Vector3 n0 = Around(a0, 1, 0), n1 = Around(a1, 1, 0);
-        Push(out, Around(a0, 0.5f, -0.5f), n0);
-        Push(out, Around(a1, 0.5f, -0.5f), n1);
-        Push(out, Around(a1, 0.5f, 0.5f), n1);
-        Push(out, Around(a0, 0.5f, -0.5f), n0);
-        Push(out, Around(a1, 0.5f, 0.5f), n1);
-        Push(out, Around(a0, 0.5f, 0.5f), n0);
-    }
+    PushTube(out, -0.5f, 0.5f);
     return out;
 }
 
 std::vector<float> PrimitiveMeshes::Cylinder() {
     std::vector<float> out;
     const float pi = std::numbers::pi_v<float>;
+    PushTube(out, -1, 1);
     for (int s = 0; s < kSegments; ++s) {
         const float a0 = 2 * pi * s / kSegments, a1 = 2 * pi * (s + 1) / kSegments;
-        const Vector3 n0 = Around(a0, 1, 0), n1 = Around(a1, 1, 0);
-        Push(out, Around(a0, 0.5f, -1), n0);
-        Push(out, Around(a1, 0.5f, -1), n1);
-        Push(out, Around(a1, 0.5f, 1), n1);
-        Push(out, Around(a0, 0.5f, -1), n0);
-        Push(out, Around(a1, 0.5f, 1), n1);
-        Push(out, Around(a0, 0.5f, 1), n0);
         for (float y : {-1.0f, 1.0f}) {
             const Vector3 n(0, y, 0);
             Push(out, Vector3(0, y, 0), n);
