@@ -1,12 +1,16 @@
 #pragma once
 // A particle emitter: while playing with emission enabled it emits `rateOverTime` particles a second
 // from a box of `shapeSize` centred on the object, up to `maxParticles`; particles live
-// `startLifetime` seconds. Only the count is simulated (by Simulate, which the render backend calls
-// each frame with the frame's scaled time); drawing them is the backend's business.
-// Playing starts at OnEnable when `playOnAwake` is set.
+// `startLifetime` seconds. Each particle starts at a uniformly random point of the box, in the
+// system's colour and size of that moment, and moves in world space at `startSpeed` along the object's
+// forward axis as it was when the particle was emitted (moving the emitter leaves its particles behind).
+// The render backend calls Simulate each frame with the frame's scaled time, then draws the particles
+// as camera-facing soft dots. The random points come from a generator seeded with `randomSeed` each
+// time the system starts playing, so runs repeat. Playing starts at OnEnable when `playOnAwake` is set.
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
+#include "engine/math/Random.h"
 #include "engine/math/Vector3.h"
 
 #include <vector>
@@ -33,6 +37,23 @@ public:
     Vector3 shapeSize{1, 1, 1};
     /// The most particles alive at once.
     int maxParticles = 1000;
+    /// Speed of new particles along the object's forward axis (metres a second; negative goes back).
+    float startSpeed = 1;
+    /// Width and height of new particles (metres).
+    float startSize = 0.1f;
+    /// Seed of the emission points.
+    int randomSeed = 0;
+
+    /// One live particle, in world space.
+    struct Particle {
+        Vector3 position;
+        Vector3 velocity;
+        /// Seconds since emission, below the lifetime it was emitted with.
+        float age = 0;
+        float lifetime = 1;
+        float size = 0.1f;
+        Color color;
+    };
 
     /// Starts (or resumes) playing.
     void Play();
@@ -42,9 +63,11 @@ public:
     /// Turns emission on or off without stopping the system.
     void SetEmissionEnabled(bool enabled) { emissionEnabled = enabled; }
     /// Number of particles alive.
-    int particleCount() const { return static_cast<int>(ages_.size()); }
+    int particleCount() const { return static_cast<int>(particles_.size()); }
+    /// The live particles, oldest first.
+    const std::vector<Particle>& particles() const { return particles_; }
 
-    /// Advances the particles by `seconds` (ages them, removes the expired, emits new ones).
+    /// Advances the particles by `seconds` (ages and moves them, removes the expired, emits new ones).
     void Simulate(float seconds);
 
     void OnEnable() override;
@@ -52,7 +75,8 @@ public:
 private:
     bool playing_ = false;
     double pending_ = 0; // fractional particles owed to the next frames
-    std::vector<float> ages_;
+    std::vector<Particle> particles_;
+    Random random_;
 };
 
 } // namespace engine

@@ -114,6 +114,48 @@ void main() {
 
 constexpr int kTextMode = 1;
 
+// The sky box: one triangle over the whole screen, each pixel coloured by the direction it looks in.
+// Mode 0 blends from the horizon colour up to the sky colour and down to the ground colour; mode 1
+// reads a panorama (longitude along u, latitude along v), tinted.
+constexpr const char* kSkyVertex = R"(#version 330 core
+out vec2 ndc;
+void main() {
+    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    ndc = corner;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+constexpr const char* kSkyFragment = R"(#version 330 core
+in vec2 ndc;
+uniform mat4 inverseViewProjection;
+uniform vec4 skyColor;
+uniform vec4 horizonColor;
+uniform vec4 groundColor;
+uniform float exponent;
+uniform sampler2D panorama;
+uniform int mode;
+out vec4 fragColor;
+void main() {
+    vec4 near = inverseViewProjection * vec4(ndc, -1.0, 1.0);
+    vec4 far = inverseViewProjection * vec4(ndc, 1.0, 1.0);
+    vec3 direction = normalize(far.xyz / far.w - near.xyz / near.w);
+    if (mode == 1) {
+        float u = atan(direction.x, direction.z) / 6.2831853 + 0.5;
+        float v = asin(clamp(direction.y, -1.0, 1.0)) / 3.1415927 + 0.5;
+        fragColor = vec4((texture(panorama, vec2(u, v)) * horizonColor).rgb, 1.0);
+        return;
+    }
+    float up = direction.y;
+    vec4 c = up >= 0.0 ? mix(horizonColor, skyColor, pow(up, exponent))
+                       : mix(horizonColor, groundColor, pow(-up, exponent));
+    fragColor = vec4(c.rgb, 1.0);
+}
+)";
+
+/// Width and height of the particles' soft dot texture.
+constexpr int kDotSize = 32;
+
 GLuint CompileShader(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
@@ -162,6 +204,8 @@ GlRenderBackend::GlRenderBackend() {
     meshProgram_ = LinkProgram(kMeshVertex, kMeshFragment);
     uiProgram_ = LinkProgram(kUiVertex, kUiFragment);
     worldProgram_ = LinkProgram(kWorldVertex, kUiFragment);
+    skyProgram_ = LinkProgram(kSkyVertex, kSkyFragment);
+    glGenVertexArrays(1, &skyVao_);
     glGenVertexArrays(1, &worldVao_);
     glGenBuffers(1, &worldVbo_);
     glBindVertexArray(worldVao_);
@@ -195,6 +239,23 @@ GlRenderBackend::GlRenderBackend() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
+    // White, opaque in the middle and fading to nothing at the edge of the circle.
+    std::vector<uint8_t> dot(kDotSize * kDotSize * 4);
+    for (int y = 0; y < kDotSize; ++y)
+        for (int x = 0; x < kDotSize; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kDotSize * 2 - 1;
+            const float dy = (static_cast<float>(y) + 0.5f) / kDotSize * 2 - 1;
+            const float fall = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            uint8_t* px = &dot[static_cast<size_t>(y * kDotSize + x) * 4];
+            px[0] = px[1] = px[2] = 255;
+            px[3] = static_cast<uint8_t>(std::lround(255 * fall * fall));
+        }
+    glGenTextures(1, &dotTexture_);
+    glBindTexture(GL_TEXTURE_2D, dotTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kDotSize, kDotSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, dot.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+
     atlas_ = std::make_unique<GlyphAtlas>(FontMetrics::kDefaultFontFile);
     if (atlas_->hasFont()) {
         glGenTextures(1, &glyphTexture_);
@@ -220,6 +281,12 @@ GlRenderBackend::~GlRenderBackend() {
     for (auto& [key, entry] : textures_)
         glDeleteTextures(1, &entry.id);
     glDeleteTextures(1, &whiteTexture_);
+    glDeleteTextures(1, &dotTexture_);
+    glDeleteVertexArrays(1, &skyVao_);
+    glDeleteProgram(skyProgram_);
+    glDeleteBuffers(1, &worldVbo_);
+    glDeleteVertexArrays(1, &worldVao_);
+    glDeleteProgram(worldProgram_);
     if (glyphTexture_)
         glDeleteTextures(1, &glyphTexture_);
     glDeleteBuffers(1, &uiVbo_);
@@ -242,7 +309,7 @@ void GlRenderBackend::Render() {
     glDisable(GL_SCISSOR_TEST);
     Color clear = RenderSettings::ambientLight();
     if (Material* sky = RenderSettings::skybox())
-        clear = sky->color();
+        clear = SkyHorizon(*sky);
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawScene();
@@ -288,9 +355,15 @@ void GlRenderBackend::DrawScene() {
     glUniform3f(Uniform(meshProgram_, "lightColor"), lightColor.r, lightColor.g, lightColor.b);
     const GLint modelAt = Uniform(meshProgram_, "model");
     const GLint colorAt = Uniform(meshProgram_, "baseColor");
+    bool skyDrawn = false;
     for (Camera* camera : cameras) {
         glClear(GL_DEPTH_BUFFER_BIT);
         const Matrix4x4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
+        if (!skyDrawn) {
+            skyDrawn = true;
+            if (const Material* sky = RenderSettings::skybox())
+                DrawSky(*sky, viewProjection);
+        }
         glUniformMatrix4fv(Uniform(meshProgram_, "viewProjection"), 1, GL_FALSE, viewProjection.m);
         for (MeshRenderer* r : renderers) {
             if (!r->isActiveAndEnabled() || !camera->IsInView(r->bounds()))
@@ -307,6 +380,7 @@ void GlRenderBackend::DrawScene() {
         DrawLines(*camera, viewProjection);
         DrawTextMeshes(*camera, viewProjection);
         DrawSprites(*camera, viewProjection);
+        DrawParticles(*camera, viewProjection);
         glUseProgram(meshProgram_);
     }
     glBindVertexArray(0);
@@ -459,6 +533,64 @@ void GlRenderBackend::DrawSprites(const Camera& camera, const Matrix4x4& viewPro
             PushWorldVertex(d, 0, 1, r->color);
         FlushWorld(viewProjection, texture ? texture : whiteTexture_, 0);
     }
+}
+
+Color GlRenderBackend::SkyHorizon(const Material& sky) {
+    return sky.HasProperty(kSkyHorizonColor) ? sky.GetColor(kSkyHorizonColor) : sky.color();
+}
+
+void GlRenderBackend::DrawSky(const Material& sky, const Matrix4x4& viewProjection) {
+    // Behind everything: drawn at the far plane without depth, before the camera's meshes.
+    const unsigned panorama = TextureFor(sky.mainTexture());
+    const Color horizon = SkyHorizon(sky);
+    const Color top = sky.HasProperty(kSkySkyColor) ? sky.GetColor(kSkySkyColor) : horizon;
+    const Color bottom = sky.HasProperty(kSkyGroundColor) ? sky.GetColor(kSkyGroundColor) : horizon;
+    const float exponent = sky.HasProperty(kSkyExponent) ? std::max(0.01f, sky.GetFloat(kSkyExponent)) : 1.0f;
+    const Matrix4x4 inverse = viewProjection.Inverse();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(skyProgram_);
+    glUniformMatrix4fv(Uniform(skyProgram_, "inverseViewProjection"), 1, GL_FALSE, inverse.m);
+    glUniform4f(Uniform(skyProgram_, "skyColor"), top.r, top.g, top.b, top.a);
+    glUniform4f(Uniform(skyProgram_, "horizonColor"), horizon.r, horizon.g, horizon.b, horizon.a);
+    glUniform4f(Uniform(skyProgram_, "groundColor"), bottom.r, bottom.g, bottom.b, bottom.a);
+    glUniform1f(Uniform(skyProgram_, "exponent"), exponent);
+    glUniform1i(Uniform(skyProgram_, "panorama"), 0);
+    glUniform1i(Uniform(skyProgram_, "mode"), panorama ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, panorama ? panorama : whiteTexture_);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glUseProgram(meshProgram_);
+}
+
+void GlRenderBackend::DrawParticles(const Camera& camera, const Matrix4x4& viewProjection) {
+    // Soft dots turned to face the camera, added to what lies behind them (they glow), fading out over
+    // their life; they test the depth of the meshes but write none, so their order does not matter.
+    worldVertices_.clear();
+    const Transform& view = camera.transform();
+    const Vector3 right = view.right(), up = view.up();
+    for (ParticleSystem* system : Engine::FindObjectsByType<ParticleSystem>()) {
+        if (!system->isActiveAndEnabled())
+            continue;
+        for (const ParticleSystem::Particle& p : system->particles()) {
+            const Vector3 sx = right * (0.5f * p.size), sy = up * (0.5f * p.size);
+            Color c = p.color;
+            c.a *= 1 - p.age / p.lifetime;
+            const Vector3 a = p.position - sx - sy, b = p.position + sx - sy, d = p.position - sx + sy,
+                          e = p.position + sx + sy;
+            PushWorldVertex(a, 0, 0, c), PushWorldVertex(b, 1, 0, c), PushWorldVertex(e, 1, 1, c);
+            PushWorldVertex(a, 0, 0, c), PushWorldVertex(e, 1, 1, c), PushWorldVertex(d, 0, 1, c);
+        }
+    }
+    if (worldVertices_.empty())
+        return;
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    FlushWorld(viewProjection, dotTexture_, 0);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 const GlRenderBackend::MeshBuffers& GlRenderBackend::Mesh(int mesh) {

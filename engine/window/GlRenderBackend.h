@@ -1,12 +1,17 @@
 #pragma once
 // The backend of the desktop window: draws each frame with OpenGL 3.3 core into the current context,
 // over the whole screen (Screen width and height, which the window keeps at its drawable size).
-//   1. clears to the sky box material's main colour, or to the ambient light colour without one
+//   1. clears to the ambient light colour, or with a sky box material to its horizon colour, and the
+//      first camera draws the sky box behind its scene: a panorama from the material's main texture
+//      when it has one (longitude across, latitude up, tinted by the horizon colour), else a blend
+//      from "_HorizonColor" (the main colour when not set) up to "_SkyColor" and down to
+//      "_GroundColor" (each the horizon colour when not set), curved by "_Exponent" (1)
 //   2. every enabled camera in increasing depth: the mesh renderers in its view volume, their
 //      primitive mesh in the main colour of material slot 0 (white without one), lit by the first
 //      directional light (Lambert) plus the ambient light, backs skipped; then, unlit, testing depth
 //      but writing none: line renderers as camera-facing bands, 3D text labels, and sprite renderers
-//      farthest first
+//      farthest first, and particles as camera-facing soft dots that glow (added to what is behind
+//      them) and fade out over their life
 //   3. the root canvases in increasing sortingOrder, each subtree in hierarchy order: images (colour,
 //      or sprite pixels tinted by it, horizontal fill by fillAmount), raw images (texture pixels in
 //      uvRect tinted by the colour, else the plain colour) and texts (the interface font from a glyph
@@ -14,7 +19,7 @@
 //      applied) and clipped to the masks above them
 //   4. the overlay, when one is set (the device simulator panel), last, over everything
 // Textures draw from their pixel buffers, else from their image files. Particle systems are simulated
-// as the null backend does, not drawn yet.
+// after each frame is drawn, with the frame's scaled time, as the null backend does.
 // Needs a current OpenGL 3.3 core context for its whole life (from construction to destruction).
 
 #include "engine/render/RenderBackend.h"
@@ -24,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -38,6 +44,7 @@ class Camera;
 struct Matrix4x4;
 struct Vector3;
 class UiText;
+class Material;
 struct Color;
 
 class GlRenderBackend : public RenderBackend {
@@ -59,6 +66,12 @@ public:
     bool WritePng(const std::string& path);
     /// Draws over each frame once the canvases are drawn (screenshots included); empty: nothing.
     void SetOverlay(std::function<void()> overlay) { overlay_ = std::move(overlay); }
+
+    /// The sky box material's parameters.
+    static constexpr std::string_view kSkyHorizonColor = "_HorizonColor";
+    static constexpr std::string_view kSkySkyColor = "_SkyColor";
+    static constexpr std::string_view kSkyGroundColor = "_GroundColor";
+    static constexpr std::string_view kSkyExponent = "_Exponent";
 
 private:
     struct MeshBuffers {
@@ -88,6 +101,12 @@ private:
     void PushWorldVertex(Vector3 position, float u, float v, const Color& color);
     /// Draws the batch with `texture` in `mode` (1: glyph coverage), without lighting or depth writes.
     void FlushWorld(const Matrix4x4& viewProjection, unsigned texture, int mode);
+    /// The sky box behind the scene of `camera`.
+    void DrawSky(const Material& sky, const Matrix4x4& viewProjection);
+    /// The colour where the sky box meets the horizon.
+    static Color SkyHorizon(const Material& sky);
+    /// The live particles of every active particle system.
+    void DrawParticles(const Camera& camera, const Matrix4x4& viewProjection);
     /// The sprite renderers `camera` sees.
     void DrawSprites(const Camera& camera, const Matrix4x4& viewProjection);
     void DrawCanvases();
@@ -111,6 +130,9 @@ private:
     unsigned worldVao_ = 0;
     unsigned worldVbo_ = 0;
     std::vector<float> worldVertices_;
+    unsigned skyProgram_ = 0;
+    unsigned skyVao_ = 0;
+    unsigned dotTexture_ = 0;
     unsigned uiVao_ = 0;
     unsigned uiVbo_ = 0;
     unsigned whiteTexture_ = 0;

@@ -87,6 +87,47 @@ TEST_F(NullRenderer, ParticlesExpireAfterTheirLifetime) {
     EXPECT_EQ(p->particleCount(), 30);
 }
 
+TEST_F(NullRenderer, ParticlesStartInTheBoxAndMoveAlongTheEmittersForwardAxis) {
+    GameObject* go = GameObject::Create("Mist");
+    go->transform().SetPosition(Vector3(10, 0, 0));
+    go->transform().SetEulerAngles(Vector3(0, 90, 0)); // forward is +x
+    ParticleSystem* p = go->AddComponent<ParticleSystem>();
+    p->rateOverTime = 60;
+    p->shapeSize = Vector3(2, 4, 0);
+    p->startSpeed = 3;
+    p->startSize = 0.25f;
+    p->startColor = Color(0.5f, 0.2f, 1, 1);
+    Frames(30);
+    ASSERT_EQ(p->particleCount(), 30);
+    // The oldest has moved 29 frames at 3 m/s along +x; the box (2 wide along the object's x, now the
+    // world's -z) was where it started.
+    const ParticleSystem::Particle& oldest = p->particles().front();
+    EXPECT_NEAR(oldest.position.x, 10 + 3 * 29.0f / 60, 1e-3f);
+    for (const ParticleSystem::Particle& q : p->particles()) {
+        EXPECT_LE(std::abs(q.position.z), 1.0f + 1e-4f);
+        EXPECT_LE(std::abs(q.position.y), 2.0f + 1e-4f);
+        EXPECT_EQ(q.size, 0.25f);
+        EXPECT_EQ(q.color, Color(0.5f, 0.2f, 1, 1));
+    }
+    // Moving the emitter leaves the particles where they are.
+    const Vector3 before = p->particles().back().position;
+    go->transform().SetPosition(Vector3(-50, 0, 0));
+    Frames(1);
+    EXPECT_NEAR((p->particles()[p->particleCount() - 2].position - before).Magnitude(), 3.0f / 60, 1e-4f);
+
+    // The same seed gives the same points after a restart.
+    std::vector<Vector3> first;
+    for (const ParticleSystem::Particle& q : p->particles())
+        first.push_back(q.position);
+    p->Stop();
+    go->transform().SetPosition(Vector3(10, 0, 0));
+    p->Play();
+    Frames(31);
+    ASSERT_EQ(p->particleCount(), 31);
+    EXPECT_NEAR(p->particles()[0].position.y, first[0].y, 1e-4f);
+    EXPECT_NEAR(p->particles()[5].position.z, first[5].z, 1e-4f);
+}
+
 TEST_F(NullRenderer, ReplacingTheBackendStopsTheOldOne) {
     Frames(2);
     NullRenderBackend& second = InstallNullRenderer(*engine);
