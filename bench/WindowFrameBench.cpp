@@ -1,5 +1,5 @@
 // Frame times in the window (run it under a virtual display: scripts/bench does, with xvfb-run): the
-// game's "start" screen and a 3D scene of 300 lit primitives, each at 540 x 960 and 1080 x 1920, 600
+// game's "start" screen and a 3D scene of 300 lit primitives with lines and 800 particles, each at 540 x 960 and 1080 x 1920, 600
 // frames each, with the median and the 95th percentile. Target: a 95th percentile under 16.7 ms at
 // 540 x 960. Exits 0 without measuring when no window can be opened.
 
@@ -10,7 +10,9 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/window/GlRenderBackend.h"
@@ -85,6 +87,31 @@ void PrimitiveScene(engine::Engine&) {
                                             static_cast<float>(i / 60) * 1.5f));
         go->AddComponent<MeshRenderer>()->mesh = meshes[i % 4];
     }
+    // A fence of lines along the rows and a few mist emitters over them.
+    for (int row = 0; row < 5; ++row) {
+        LineRenderer* line = GameObject::Create("Fence")->AddComponent<LineRenderer>();
+        std::vector<Vector3> points;
+        for (int k = 0; k <= 20; ++k)
+            points.emplace_back(static_cast<float>(k - 10) * 1.5f, 3.5f + 0.3f * static_cast<float>(k % 2),
+                                static_cast<float>(row) * 1.5f);
+        line->SetPositions(points);
+        line->startWidth = line->endWidth = 0.08f;
+        line->startColor = Color(0.6f, 0.9f, 1, 1);
+        line->endColor = Color(0.4f, 0.2f, 0.8f, 1);
+    }
+    for (int k = 0; k < 4; ++k) {
+        GameObject* go = GameObject::Create("Mist");
+        go->transform().SetPosition(Vector3(static_cast<float>(k - 2) * 7, 2, 3));
+        go->transform().SetEulerAngles(Vector3(-90, 0, 0));
+        ParticleSystem* mist = go->AddComponent<ParticleSystem>();
+        mist->rateOverTime = 50;
+        mist->startLifetime = 4;
+        mist->startSpeed = 0.5f;
+        mist->startSize = 0.6f;
+        mist->shapeSize = Vector3(6, 6, 0.5f);
+        mist->startColor = Color(0.5f, 0.8f, 1, 0.5f);
+        mist->randomSeed = k;
+    }
 }
 
 } // namespace
@@ -103,7 +130,7 @@ int main() {
     int status = 0;
     for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
         for (auto [name, build] : {std::pair<const char*, std::function<void(engine::Engine&)>>{"start screen", startScreen},
-                                   {"300 lit primitives", PrimitiveScene}}) {
+                                   {"300 lit primitives, lines, particles", PrimitiveScene}}) {
             Figures f;
             if (!Measure(w, h, build, f))
                 return 0;
