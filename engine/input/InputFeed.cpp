@@ -52,6 +52,10 @@ void InputFeed::MouseMove(Vector2 position) {
     Push(Event::Kind::MouseMove, 0, position);
 }
 
+void InputFeed::MouseLeave() {
+    Push(Event::Kind::MouseLeave, 0, {});
+}
+
 void InputFeed::Scroll(float dy) {
     Push(Event::Kind::Scroll, 0, {}, dy);
 }

@@ -24,6 +24,7 @@ public:
             MouseDown,
             MouseUp,
             MouseMove,
+            MouseLeave,
             Scroll,
             KeyDown,
             KeyUp,
@@ -52,6 +53,8 @@ public:
     void MouseUp(int button, Vector2 position);
     /// The mouse moves to `position`.
     void MouseMove(Vector2 position);
+    /// The mouse leaves the screen (the window).
+    void MouseLeave();
     /// The wheel turns by `dy` notches; up is positive.
     void Scroll(float dy);
     /// A key goes down, by name ("a", "left", "space", "backspace", "return", "escape"); case is ignored.

@@ -179,6 +179,7 @@ bool InputState::ApplyOrDefer(const InputFeed::Event& e, std::vector<Vector2>& f
     using Kind = InputFeed::Event::Kind;
     switch (e.kind) {
     case Kind::TouchDown:
+        mousePresent_ = false;
         FingerDown(e.id, e.position);
         break;
     case Kind::TouchMove:
@@ -197,6 +198,7 @@ bool InputState::ApplyOrDefer(const InputFeed::Event& e, std::vector<Vector2>& f
         if (!ValidButton(e.id))
             break;
         mousePosition_ = e.position;
+        mousePresent_ = true;
         auto b = static_cast<size_t>(e.id);
         if (held_[b])
             break;
@@ -218,6 +220,7 @@ bool InputState::ApplyOrDefer(const InputFeed::Event& e, std::vector<Vector2>& f
         if (PressedThisFrame({'m', e.id, {}}))
             return false;
         mousePosition_ = e.position;
+        mousePresent_ = true;
         auto b = static_cast<size_t>(e.id);
         if (!held_[b])
             break;
@@ -234,6 +237,7 @@ bool InputState::ApplyOrDefer(const InputFeed::Event& e, std::vector<Vector2>& f
         break;
     }
     case Kind::MouseMove:
+        mousePresent_ = true;
         if (e.position.x == mousePosition_.x && e.position.y == mousePosition_.y)
             break;
         mousePosition_ = e.position;
@@ -243,6 +247,9 @@ bool InputState::ApplyOrDefer(const InputFeed::Event& e, std::vector<Vector2>& f
             else
                 changes_.push_back({kMousePointerId, PointerChange::Kind::Move, e.position});
         }
+        break;
+    case Kind::MouseLeave:
+        mousePresent_ = false;
         break;
     case Kind::Scroll:
         scroll_.y += e.amount;

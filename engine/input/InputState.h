@@ -62,6 +62,9 @@ public:
     bool MouseButtonUp(int button) const;
     /// Pixels; follows the first touch while there is one.
     Vector2 mousePosition() const { return mousePosition_; }
+    /// Whether a mouse points at the screen: since its last press, release or move, until it leaves
+    /// or a finger touches the screen (touch screens have no pointer hovering over them).
+    bool mousePresent() const { return mousePresent_; }
     /// Wheel notches this frame, (0, up positive).
     Vector2 mouseScrollDelta() const { return scroll_; }
     /// Key state by lower-case-insensitive name.
@@ -109,6 +112,7 @@ private:
     std::vector<Touch> touches_;
     std::array<bool, kMouseButtons> held_{}, down_{}, up_{};
     Vector2 mousePosition_;
+    bool mousePresent_ = false;
     Vector2 scroll_;
     std::set<std::string, std::less<>> keysHeld_, keysDown_, keysUp_;
     std::set<std::string, std::less<>> unknownAxes_;

@@ -13,7 +13,11 @@ void Graphic::Register(TypeRegistry& r) {
 }
 
 float Graphic::VisibleAlpha() const {
-    return color.a * CanvasGroup::AlphaAt(gameObject());
+    return color.a * stateTint.a * CanvasGroup::AlphaAt(gameObject());
+}
+
+Color Graphic::DrawnColor() const {
+    return Color(color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, VisibleAlpha());
 }
 
 LayoutSize Graphic::LayoutInput(int) const {

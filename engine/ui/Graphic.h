@@ -22,8 +22,15 @@ public:
     bool raycastTarget = true;
 
     void SetRaycastTarget(bool on) { raycastTarget = on; }
-    /// The alpha a player sees: color.a times the alpha of the canvas groups above.
+    /// Multiplies `color` when drawn: the state tint of the control that uses this graphic (see
+    /// Selectable); white otherwise. Not saved in content.
+    Color stateTint = Color::White();
+
+    /// The alpha a player sees: color.a times the state tint's alpha and the alpha of the canvas
+    /// groups above.
     float VisibleAlpha() const;
+    /// The colour a player sees: `color` times the state tint, at the visible alpha.
+    Color DrawnColor() const;
     /// What this graphic asks of a layout along `axis` (0 horizontal, 1 vertical); negative parts are
     /// not given. Nothing by default.
     virtual LayoutSize LayoutInput(int axis) const;

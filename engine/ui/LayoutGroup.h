@@ -8,9 +8,9 @@
 // parent, SetLayout parents first (top-down) once the group's own size along that axis is known.
 // Positions along the vertical axis are measured from the top edge downwards.
 
+#include "engine/render/TextAnchor.h"
 #include "engine/ui/LayoutSize.h"
 #include "engine/ui/RectOffset.h"
-#include "engine/render/TextAnchor.h"
 #include "engine/ui/UiBehaviour.h"
 
 #include <span>

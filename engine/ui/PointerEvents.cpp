@@ -45,6 +45,15 @@ PointerEventData DataFor(int id, Vector2 position, Vector2 pressPosition, Vector
     return d;
 }
 
+/// The nearest enabled selectable on `hit` or above it.
+Selectable* SelectableAbove(GameObject* hit) {
+    for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+        for (Selectable* s : t->gameObject().GetComponents<Selectable>())
+            if (s->isActiveAndEnabled())
+                return s;
+    return nullptr;
+}
+
 } // namespace
 
 PointerEvents::PointerEvents() : engine_(&Engine::Current()) {
@@ -70,6 +79,10 @@ bool PointerEvents::IsPointerOverUI() {
 
 std::vector<GameObject*> PointerEvents::RaycastAll(Vector2 screenPosition) {
     return UiRaycaster::All(screenPosition);
+}
+
+const Component* PointerEvents::hovered() {
+    return Current().hovered_.Get();
 }
 
 GameObject* PointerEvents::currentSelected() {
@@ -105,13 +118,7 @@ void PointerEvents::Press(int id, Vector2 position) {
         Release(*stale, stale->position, true);
     GameObject* hit = UiRaycaster::Topmost(position);
 
-    Selectable* selectable = nullptr;
-    for (Transform* t = hit ? &hit->transform() : nullptr; t && !selectable; t = t->parent())
-        for (Selectable* s : t->gameObject().GetComponents<Selectable>())
-            if (s->isActiveAndEnabled()) {
-                selectable = s;
-                break;
-            }
+    Selectable* selectable = SelectableAbove(hit);
     Select(selectable && selectable->IsInteractable() ? &selectable->gameObject() : nullptr);
 
     Pointer p;
@@ -197,6 +204,8 @@ void PointerEvents::Process() {
         Send(FindHandler(hit, PointerHandler::kScroll), data,
              [](PointerHandler& h, PointerEventData& d) { h.OnScroll(d); });
     }
+
+    hovered_ = input.mousePresent() ? SelectableAbove(UiRaycaster::Topmost(input.mousePosition())) : nullptr;
 
     if (GameObject* selected = selected_.Get())
         if (InputField* field = selected->GetComponent<InputField>())

@@ -10,9 +10,10 @@
 //   release  the down handler gets its up; the click handler found at the press gets the click when
 //            the release point's nearest click handler is the same one (so a release over the button
 //            pressed, or a child of it, clicks it); the drag ends
-// then the wheel scrolls the nearest scroll handler under the mouse, and the selected text input field
-// takes the frame's typing. All of this happens before the frame's Update, so a click has been handled
-// by then. Handlers are described in PointerHandler.h.
+// then the wheel scrolls the nearest scroll handler under the mouse, the selectable under the mouse
+// becomes the hovered one (see Selectable; none while no mouse is present), and the selected text
+// input field takes the frame's typing. All of this happens before the frame's Update, so a click has been
+// handled by then. Handlers are described in PointerHandler.h.
 
 #include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
@@ -42,6 +43,9 @@ public:
     static bool IsPointerOverUI();
     /// Every raycast target under `screenPosition`, topmost first.
     static std::vector<GameObject*> RaycastAll(Vector2 screenPosition);
+    /// The nearest enabled selectable at or above the topmost raycast target under the mouse, while a
+    /// mouse is present; null otherwise. Updated once a frame.
+    static const Component* hovered();
     /// The current selection: the last interactable selectable pressed; null when none.
     static GameObject* currentSelected();
     /// Changes the selection (null clears it), calling OnDeselect on the old one's selectables and
@@ -76,6 +80,7 @@ private:
     int hook_ = 0;
     std::vector<Pointer> pointers_;
     Ref<GameObject> selected_;
+    Ref<Component> hovered_;
 };
 
 } // namespace engine

@@ -9,8 +9,8 @@
 // Like every graphic it is a raycast target by default.
 
 #include "engine/math/Color.h"
-#include "engine/ui/Graphic.h"
 #include "engine/render/TextAnchor.h"
+#include "engine/ui/Graphic.h"
 
 #include <string>
 #include <vector>

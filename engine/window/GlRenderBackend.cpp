@@ -684,8 +684,7 @@ void GlRenderBackend::DrawGraphics(GameObject& object) {
     for (Graphic* graphic : object.GetComponents<Graphic>()) {
         if (!graphic->isActiveAndEnabled())
             continue;
-        Color color = graphic->color;
-        color.a = graphic->VisibleAlpha();
+        const Color color = graphic->DrawnColor();
         if (color.a <= 0)
             continue;
         const float scale = rt->scaleFactor();

@@ -171,7 +171,9 @@ void Window::SetMinimised(bool minimised) {
 }
 
 void Window::Handle(const SDL_Event& event) {
-    const bool feed = Engine::TryCurrent() != nullptr && !(filter_ && filter_(event));
+    const bool engine = Engine::TryCurrent() != nullptr;
+    const bool taken = filter_ && filter_(event);
+    const bool feed = engine && !taken;
     float x = 0, y = 0;
     switch (event.type) {
     case SDL_QUIT:
@@ -192,6 +194,10 @@ void Window::Handle(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
             SetMinimised(true);
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            if (feed)
+                Input::Feed().MouseLeave();
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
@@ -214,6 +220,8 @@ void Window::Handle(const SDL_Event& event) {
         break;
     }
     case SDL_MOUSEMOTION:
+        if (engine && taken && event.motion.which != SDL_TOUCH_MOUSEID)
+            Input::Feed().MouseLeave(); // over the simulator panel, not over the game
         if (!feed || event.motion.which == SDL_TOUCH_MOUSEID)
             break;
         ToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), x, y);

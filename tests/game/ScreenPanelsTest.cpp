@@ -16,11 +16,6 @@ protected:
     ScreenPanels() {
         EXPECT_TRUE(engine->LoadSceneNow(0));
         manager = UIManager::instance.Get();
-        Tovik::data::UIPanel about;
-        about.panelName = "about";
-        about.isAdditive = true;
-        about.panelObjectReference.key = "screens/progress";
-        manager->uiElements.push_back(about);
     }
     /// Screens on screen: top-level objects of that name not being destroyed.
     int Count(const std::string& root) {
@@ -91,13 +86,13 @@ TEST_F(ScreenPanels, GoingBackBeforeTheReplacedScreenHasGoneKeepsIt) {
 
 TEST_F(ScreenPanels, AnAdditivePanelLiesOverTheMapAndGoingBackReloadsNothing) {
     Open("map");
-    Open("about");
+    Open("about"); // the one additive screen
     EXPECT_EQ(Count("MapScreen"), 1);
-    EXPECT_EQ(Count("ProgressScreen"), 1);
+    EXPECT_EQ(Count("AboutScreen"), 1);
     log.Clear();
     manager->GoBack();
     Settle();
-    EXPECT_EQ(Count("ProgressScreen"), 0);
+    EXPECT_EQ(Count("AboutScreen"), 0);
     EXPECT_EQ(Count("MapScreen"), 1);
     EXPECT_FALSE(log.Contains("Load last in breadcrumbs:"));
     EXPECT_EQ(manager->breadcrumbs, History{"map"});

@@ -26,7 +26,7 @@ TEST_F(StartUp, AFirstLaunchQueuesScreensMapThenEachExperiencesContentAndRewards
     Downloader().StartDownload(true);
     ASSERT_TRUE(RunUntilLog("Nothing in Queue to download"));
     std::vector<std::string> expected;
-    for (const char* s : {"start", "permissions", "login", "map", "progress"})
+    for (const char* s : {"start", "permissions", "login", "map", "progress", "about"})
         expected.push_back(std::string("Attempting download of asset: screens/") + s);
     expected.push_back("Attempting download of asset: map/Map");
     for (const char* e :
@@ -79,7 +79,7 @@ TEST_F(StartUp, AReturnFromARWithEverythingCachedSkipsTheStartButtonAndOpensTheM
     Frames(1);
     EXPECT_FALSE(Shown("StartCanvas/StartButton"));
     ASSERT_TRUE(RunUntilLog("Loading Panel: map"));
-    EXPECT_EQ(LinesWith("Nothing to download moving to next one").size(), 29u);
+    EXPECT_EQ(LinesWith("Nothing to download moving to next one").size(), 30u);
     EXPECT_TRUE(LinesWith("still downloading").empty());
 }
 

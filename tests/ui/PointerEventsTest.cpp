@@ -7,6 +7,8 @@
 #include "engine/ui/UiText.h"
 #include "tests/ui/UiTest.h"
 
+#include <cmath>
+#include <functional>
 #include <map>
 
 using namespace engine;
@@ -218,3 +220,84 @@ TEST_F(PointerEventsTest, WithTouchSimulationAMouseClickIsOneTap) {
 }
 
 } // namespace
+
+TEST_F(PointerEventsTest, AButtonShowsWhetherTheMouseIsOverItPressingItOrItCannotBeUsed) {
+    GameObject* canvas = MakeCanvas();
+    Button* button = MakeButton("Play", canvas, {540, 960});
+    button->highlightedColor = Color(1.2f, 1.2f, 1.2f, 1);
+    button->pressedColor = Color(0.5f, 0.5f, 0.5f, 1);
+    button->disabledColor = Color(0.6f, 0.6f, 0.6f, 0.5f);
+    Image* image = button->gameObject().GetComponent<Image>();
+    image->color = Color(0.5f, 0.25f, 0.5f, 1);
+    InputFeed& feed = Input::Feed();
+    using State = Selectable::State;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        State state;
+        Color drawn;
+    };
+    const Step steps[] = {
+        {"no mouse yet", [] {}, State::Normal, Color(0.5f, 0.25f, 0.5f, 1)},
+        {"the mouse elsewhere",
+         [&] {
+             feed.MouseMove({100, 100});
+         },
+         State::Normal, Color(0.5f, 0.25f, 0.5f, 1)},
+        {"the mouse over it",
+         [&] {
+             feed.MouseMove({540, 960});
+         },
+         State::Highlighted, Color(0.6f, 0.3f, 0.6f, 1)},
+        {"pressed",
+         [&] {
+             feed.MouseDown(0, {540, 960});
+         },
+         State::Pressed, Color(0.25f, 0.125f, 0.25f, 1)},
+        {"still pressed away from it",
+         [&] {
+             feed.MouseMove({100, 100});
+         },
+         State::Pressed, Color(0.25f, 0.125f, 0.25f, 1)},
+        {"released away from it",
+         [&] {
+             feed.MouseUp(0, {100, 100});
+         },
+         State::Normal, Color(0.5f, 0.25f, 0.5f, 1)},
+        {"back over it",
+         [&] {
+             feed.MouseMove({540, 960});
+         },
+         State::Highlighted, Color(0.6f, 0.3f, 0.6f, 1)},
+        {"the mouse leaves the window", [&] { feed.MouseLeave(); }, State::Normal,
+         Color(0.5f, 0.25f, 0.5f, 1)},
+        {"not interactable", [&] { button->interactable = false; }, State::Disabled,
+         Color(0.3f, 0.15f, 0.3f, 0.5f)},
+        {"a finger on it",
+         [&] {
+             button->interactable = true;
+             feed.MouseMove({540, 960});
+             feed.TouchDown(1, {540, 960});
+         },
+         State::Pressed, Color(0.25f, 0.125f, 0.25f, 1)},
+        {"the finger lifted: no hovering on a touch screen",
+         [&] {
+             feed.TouchUp(1, {540, 960});
+         },
+         State::Normal, Color(0.5f, 0.25f, 0.5f, 1)},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        Frames(1);
+        EXPECT_EQ(button->CurrentState(), s.state) << s.what;
+        const Color c = image->DrawnColor();
+        EXPECT_TRUE(std::abs(c.r - s.drawn.r) < 1e-4f && std::abs(c.g - s.drawn.g) < 1e-4f &&
+                    std::abs(c.b - s.drawn.b) < 1e-4f && std::abs(c.a - s.drawn.a) < 1e-4f)
+            << s.what << ": " << c.ToString();
+    }
+    // Disabling the button leaves its image in its own colour.
+    button->interactable = false;
+    Frames(1);
+    button->SetEnabled(false);
+    EXPECT_EQ(image->DrawnColor(), image->color);
+}
