@@ -1,10 +1,15 @@
 #include "engine/window/SimulatorPanel.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/device/AnalyticsService.h"
+#include "engine/device/AppInfo.h"
 #include "engine/device/PermissionService.h"
 #include "engine/device/PushService.h"
+#include "engine/device/ShareSheet.h"
 #include "engine/device/SimulatedNetwork.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 
 #include <SDL2/SDL.h>
 #include <backends/imgui_impl_opengl3.h>
@@ -19,6 +24,8 @@ namespace engine {
 namespace {
 
 constexpr const char* kAppName = "Grimsholt AR Trails";
+/// The width of the debug view's lines, in window units.
+constexpr float kDebugLineWidth = 2.0f;
 
 ImVec4 Rgb(float r, float g, float b) {
     return ImVec4(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f);
@@ -42,6 +49,7 @@ SimulatorPanel::SimulatorPanel(SDL_Window* window, void* glContext) {
     ImGui_ImplSDL2_InitForOpenGL(window, glContext);
     ImGui_ImplOpenGL3_Init("#version 330 core");
     pingDelay_ = SimulatedNetwork::kDefaultPingDelay;
+    debugView_ = AppInfo::IsEditor();
 }
 
 SimulatorPanel::~SimulatorPanel() {
@@ -80,20 +88,17 @@ void SimulatorPanel::Draw() {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
+    if (debugView_)
+        DrawDebugView();
     if (visible_)
         DrawPanel();
-    DrawPermissionDialog();
+    // One of the phone's dialogs at a time: the system's permission question comes first.
+    dialogShown_ = DrawPermissionDialog() || DrawShareSheet();
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
-void SimulatorPanel::DrawPermissionDialog() {
-    const std::vector<std::string> pending = PermissionService::PendingRequests();
-    dialogShown_ = !pending.empty();
-    if (pending.empty())
-        return;
-    // One dialog at a time, as the phone asks: the first request waiting.
-    const std::string& name = pending.front();
+bool SimulatorPanel::BeginDialog(const char* id) {
     const ImGuiIO& io = ImGui::GetIO();
     ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0, 0), io.DisplaySize, IM_COL32(0, 0, 0, 140));
     ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x * 0.5f, io.DisplaySize.y * 0.5f), ImGuiCond_Always,
@@ -107,11 +112,26 @@ void SimulatorPanel::DrawPermissionDialog() {
     ImGui::PushStyleColor(ImGuiCol_Button, Rgb(kButtonRed, kButtonGreen, kButtonBlue));
     ImGui::PushStyleColor(ImGuiCol_ButtonHovered, Rgb(66, 140, 240));
     ImGui::PushStyleColor(ImGuiCol_ButtonActive, Rgb(90, 160, 245));
-    const std::string id = "###permission " + name;
     constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
                                        ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
                                        ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize;
-    if (ImGui::Begin(id.c_str(), nullptr, flags)) {
+    return ImGui::Begin(id, nullptr, flags);
+}
+
+void SimulatorPanel::EndDialog() {
+    ImGui::End();
+    ImGui::PopStyleColor(5);
+    ImGui::PopStyleVar(2);
+}
+
+bool SimulatorPanel::DrawPermissionDialog() {
+    const std::vector<std::string> pending = PermissionService::PendingRequests();
+    if (pending.empty())
+        return false;
+    // One dialog at a time, as the phone asks: the first request waiting.
+    const std::string& name = pending.front();
+    const std::string id = "###permission " + name;
+    if (BeginDialog(id.c_str())) {
         ImGui::PushTextWrapPos(0);
         ImGui::TextUnformatted(QuestionFor(name).c_str());
         ImGui::PopTextWrapPos();
@@ -125,9 +145,70 @@ void SimulatorPanel::DrawPermissionDialog() {
             PermissionService::AnswerPending(name, PermissionService::Answer::Denied);
         ImGui::PopStyleColor();
     }
-    ImGui::End();
-    ImGui::PopStyleColor(5);
-    ImGui::PopStyleVar(2);
+    EndDialog();
+    return true;
+}
+
+bool SimulatorPanel::DrawShareSheet() {
+    if (!ShareSheet::Pending())
+        return false;
+    // A copy: the buttons below close the sheet.
+    const ShareSheet::Sheet sheet = *ShareSheet::Pending();
+    if (BeginDialog("###share sheet")) {
+        ImGui::PushTextWrapPos(0);
+        ImGui::TextUnformatted(sheet.title.c_str());
+        ImGui::PushStyleColor(ImGuiCol_Text, Rgb(90, 90, 90));
+        ImGui::TextUnformatted(sheet.address.c_str());
+        ImGui::PopStyleColor();
+        ImGui::PopTextWrapPos();
+        ImGui::Dummy(ImVec2(0, 10));
+        ImGui::PushStyleColor(ImGuiCol_Text, Rgb(255, 255, 255));
+        const float width = (ImGui::GetContentRegionAvail().x - ImGui::GetStyle().ItemSpacing.x) * 0.5f;
+        if (ImGui::Button("Copy address", ImVec2(width, 36))) {
+            if (SDL_SetClipboardText(sheet.address.c_str()) != 0)
+                Log::Warning(std::string("Cannot copy the address to the clipboard: ") + SDL_GetError());
+            ShareSheet::Close();
+        }
+        ImGui::SameLine();
+        if (ImGui::Button("Close", ImVec2(width, 36)))
+            ShareSheet::Close();
+        ImGui::PopStyleColor();
+    }
+    EndDialog();
+    return true;
+}
+
+void SimulatorPanel::DrawDebugView() {
+    const std::vector<DebugLines::Segment>& lines = DebugLines::Lines();
+    const Camera* camera = Camera::main();
+    if (lines.empty() || !camera)
+        return;
+    // Screen points are drawable pixels from the lower left; Dear ImGui draws in window units from
+    // the upper left.
+    const ImGuiIO& io = ImGui::GetIO();
+    const float scaleX = io.DisplayFramebufferScale.x > 0 ? io.DisplayFramebufferScale.x : 1.0f;
+    const float scaleY = io.DisplayFramebufferScale.y > 0 ? io.DisplayFramebufferScale.y : 1.0f;
+    const float height = Camera::PixelHeight();
+    const float nearPlane = camera->nearClipPlane;
+    ImDrawList* draw = ImGui::GetBackgroundDrawList();
+    for (const DebugLines::Segment& line : lines) {
+        Vector3 from = line.from, to = line.to;
+        // The part in front of the near plane only; depth runs straight along the segment.
+        const float depthFrom = camera->WorldToScreenPoint(from).z;
+        const float depthTo = camera->WorldToScreenPoint(to).z;
+        if (depthFrom < nearPlane && depthTo < nearPlane)
+            continue;
+        if (depthFrom < nearPlane)
+            from = Vector3::LerpUnclamped(from, to, (nearPlane - depthFrom) / (depthTo - depthFrom));
+        else if (depthTo < nearPlane)
+            to = Vector3::LerpUnclamped(to, from, (nearPlane - depthTo) / (depthFrom - depthTo));
+        const Vector3 a = camera->WorldToScreenPoint(from);
+        const Vector3 b = camera->WorldToScreenPoint(to);
+        const ImU32 colour =
+            ImGui::ColorConvertFloat4ToU32(ImVec4(line.color.r, line.color.g, line.color.b, line.color.a));
+        draw->AddLine(ImVec2(a.x / scaleX, (height - a.y) / scaleY),
+                      ImVec2(b.x / scaleX, (height - b.y) / scaleY), colour, kDebugLineWidth);
+    }
 }
 
 void SimulatorPanel::DrawPanel() {
@@ -143,6 +224,8 @@ void SimulatorPanel::DrawPanel() {
             DrawPush();
         if (ImGui::CollapsingHeader("Analytics", ImGuiTreeNodeFlags_DefaultOpen))
             DrawAnalytics();
+        if (ImGui::CollapsingHeader("Debug", ImGuiTreeNodeFlags_DefaultOpen))
+            DrawDebug();
     }
     ImGui::End();
 }
@@ -205,6 +288,10 @@ void SimulatorPanel::DrawAnalytics() {
         ImGui::TextDisabled("no consent handed over yet");
     for (const auto& [type, status] : consent)
         ImGui::BulletText("%s: %s", AnalyticsService::Name(type), AnalyticsService::Name(status));
+}
+
+void SimulatorPanel::DrawDebug() {
+    ImGui::Checkbox("Debug view", &debugView_);
 }
 
 } // namespace engine

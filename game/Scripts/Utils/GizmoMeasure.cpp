@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/device/AppInfo.h"
+#include "engine/render/DebugLines.h"
 
 void GizmoMeasure::Register(engine::TypeRegistry& r) {
     r.Component<GizmoMeasure>("GizmoMeasure")
@@ -13,5 +14,8 @@ void GizmoMeasure::Register(engine::TypeRegistry& r) {
 void GizmoMeasure::Update() {
     if (!engine::AppInfo::IsEditor() || !measureTo)
         return;
-    distance = engine::Vector3::Distance(transform().position(), measureTo->position());
+    const engine::Vector3 from = transform().position();
+    const engine::Vector3 to = measureTo->position();
+    distance = engine::Vector3::Distance(from, to);
+    engine::DebugLines::Add(from, to, kLineColor);
 }
