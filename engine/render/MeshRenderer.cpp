@@ -12,7 +12,15 @@ void MeshRenderer::Register(TypeRegistry& r) {
         .Value("Cylinder", Mesh::Cylinder)
         .Value("Plane", Mesh::Plane)
         .Value("Quad", Mesh::Quad);
-    r.Component<MeshRenderer, Renderer>("MeshRenderer").Field("mesh", &MeshRenderer::mesh);
+    r.Component<MeshRenderer, Renderer>("MeshRenderer")
+        .Field("mesh", &MeshRenderer::mesh)
+        .Field("meshAsset", &MeshRenderer::meshAsset);
+}
+
+Bounds MeshRenderer::localBounds() const {
+    if (const engine::Mesh* asset = meshAsset.Get())
+        return asset->bounds();
+    return MeshBounds(mesh);
 }
 
 Bounds MeshRenderer::MeshBounds(Mesh mesh) {

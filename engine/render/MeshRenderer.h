@@ -1,7 +1,9 @@
 #pragma once
-// A renderer that draws one of the built-in primitive meshes, centred on the object's origin, with its
-// materials (one per sub-mesh; the primitives have one).
+// A renderer that draws a mesh asset (`meshAsset`) when it has one, else one of the built-in primitive
+// meshes (`mesh`) centred on the object's origin, with its materials: one per sub-mesh, slot i for
+// sub-mesh i (the primitives have one).
 
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -22,12 +24,15 @@ public:
         Quad,     ///< 1 x 1 on xy, facing -z (towards a camera looking along +z)
     };
 
-    /// The mesh drawn.
+    /// The primitive mesh drawn when there is no mesh asset.
     Mesh mesh = Mesh::Box;
+    /// The mesh asset drawn instead of `mesh`; null for none.
+    Ref<engine::Mesh> meshAsset;
 
     /// The local box around `mesh`.
     static Bounds MeshBounds(Mesh mesh);
-    Bounds localBounds() const override { return MeshBounds(mesh); }
+    /// The local box around the mesh asset, else around `mesh`.
+    Bounds localBounds() const override;
 };
 
 } // namespace engine

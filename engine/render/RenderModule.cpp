@@ -4,6 +4,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/ParticleSystem.h"
@@ -20,6 +21,7 @@ namespace engine {
 void RegisterRenderTypes(TypeRegistry& registry) {
     Camera::Register(registry);
     Texture::Register(registry);
+    Mesh::Register(registry);
     VideoPlayer::Register(registry);
     Material::Register(registry);
     Renderer::Register(registry);

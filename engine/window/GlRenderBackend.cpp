@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
@@ -47,25 +48,31 @@ namespace {
 constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
 uniform mat4 model;
 uniform mat4 viewProjection;
 out vec3 worldNormal;
+out vec2 texCoord;
 void main() {
     worldNormal = mat3(model) * normal;
+    texCoord = uv;
     gl_Position = viewProjection * model * vec4(position, 1.0);
 }
 )";
 
 constexpr const char* kMeshFragment = R"(#version 330 core
 in vec3 worldNormal;
+in vec2 texCoord;
 uniform vec4 baseColor;
+uniform sampler2D mainTexture;
 uniform vec3 ambient;
 uniform vec3 lightDirection;
 uniform vec3 lightColor;
 out vec4 fragColor;
 void main() {
     float lambert = max(dot(normalize(worldNormal), -lightDirection), 0.0);
-    fragColor = vec4(baseColor.rgb * (ambient + lightColor * lambert), baseColor.a);
+    vec4 albedo = baseColor * texture(mainTexture, texCoord);
+    fragColor = vec4(albedo.rgb * (ambient + lightColor * lambert), albedo.a);
 }
 )";
 
@@ -274,10 +281,15 @@ GlRenderBackend::GlRenderBackend() {
 }
 
 GlRenderBackend::~GlRenderBackend() {
-    for (auto& [mesh, buffers] : meshes_) {
+    auto release = [](MeshBuffers& buffers) {
         glDeleteBuffers(1, &buffers.vbo);
+        glDeleteBuffers(1, &buffers.ebo);
         glDeleteVertexArrays(1, &buffers.vao);
-    }
+    };
+    for (auto& [mesh, buffers] : meshes_)
+        release(buffers);
+    for (auto& [key, buffers] : assetMeshes_)
+        release(buffers);
     for (auto& [key, entry] : textures_)
         glDeleteTextures(1, &entry.id);
     glDeleteTextures(1, &whiteTexture_);
@@ -355,6 +367,8 @@ void GlRenderBackend::DrawScene() {
     glUniform3f(Uniform(meshProgram_, "lightColor"), lightColor.r, lightColor.g, lightColor.b);
     const GLint modelAt = Uniform(meshProgram_, "model");
     const GLint colorAt = Uniform(meshProgram_, "baseColor");
+    glUniform1i(Uniform(meshProgram_, "mainTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
     bool skyDrawn = false;
     for (Camera* camera : cameras) {
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -368,11 +382,29 @@ void GlRenderBackend::DrawScene() {
         for (MeshRenderer* r : renderers) {
             if (!r->isActiveAndEnabled() || !camera->IsInView(r->bounds()))
                 continue;
-            const Material* material = r->sharedMaterial();
-            const Color c = material ? material->color() : Color::White();
             const Matrix4x4 model = r->transform().localToWorldMatrix();
             glUniformMatrix4fv(modelAt, 1, GL_FALSE, model.m);
+            if (const engine::Mesh* asset = r->meshAsset.Get()) {
+                // Sub-mesh i in material slot i's main colour and texture (white without a material);
+                // a mesh without sub-meshes (its file unreadable) gets no buffers and draws nothing.
+                const std::vector<engine::Mesh::SubMesh>& subMeshes = asset->subMeshes();
+                const MeshBuffers* buffers = subMeshes.empty() ? nullptr : &AssetMesh(*asset);
+                for (size_t i = 0; i < subMeshes.size(); ++i) {
+                    const Material* m = i < r->sharedMaterials.size() ? r->sharedMaterials[i].Get() : nullptr;
+                    const Color c = m ? m->color() : Color::White();
+                    const unsigned texture = m ? TextureFor(m->mainTexture()) : 0;
+                    glUniform4f(colorAt, c.r, c.g, c.b, c.a);
+                    glBindTexture(GL_TEXTURE_2D, texture ? texture : whiteTexture_);
+                    glBindVertexArray(buffers->vao);
+                    glDrawElements(GL_TRIANGLES, subMeshes[i].indexCount, GL_UNSIGNED_INT,
+                                   reinterpret_cast<void*>(sizeof(uint32_t) * subMeshes[i].indexStart));
+                }
+                continue;
+            }
+            const Material* material = r->sharedMaterial();
+            const Color c = material ? material->color() : Color::White();
             glUniform4f(colorAt, c.r, c.g, c.b, c.a);
+            glBindTexture(GL_TEXTURE_2D, whiteTexture_);
             const MeshBuffers& mesh = Mesh(static_cast<int>(r->mesh));
             glBindVertexArray(mesh.vao);
             glDrawArrays(GL_TRIANGLES, 0, mesh.vertexCount);
@@ -613,6 +645,47 @@ const GlRenderBackend::MeshBuffers& GlRenderBackend::Mesh(int mesh) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
     glBindVertexArray(0);
     return meshes_.emplace(mesh, buffers).first->second;
+}
+
+const GlRenderBackend::MeshBuffers& GlRenderBackend::AssetMesh(const engine::Mesh& mesh) {
+    // Interleaved position, normal and texture coordinates, and the triangles' indices, uploaded
+    // again when the mesh's geometry changes.
+    const engine::Mesh::Geometry& geometry = mesh.geometry();
+    MeshBuffers& buffers = assetMeshes_[KeyOf(mesh)];
+    if (buffers.vao && buffers.version == mesh.version())
+        return buffers;
+    if (!buffers.vao) {
+        glGenVertexArrays(1, &buffers.vao);
+        glGenBuffers(1, &buffers.vbo);
+        glGenBuffers(1, &buffers.ebo);
+        glBindVertexArray(buffers.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.ebo);
+        const GLsizei stride = 8 * sizeof(float);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    }
+    std::vector<float> data;
+    data.reserve(geometry.vertices.size() * 8);
+    for (size_t i = 0; i < geometry.vertices.size(); ++i) {
+        const Vector3 p = geometry.vertices[i], n = geometry.normals[i];
+        const Vector2 t = geometry.uv[i];
+        data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, t.x, t.y});
+    }
+    glBindVertexArray(buffers.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(geometry.triangles.size() * sizeof(uint32_t)),
+                 geometry.triangles.data(), GL_STATIC_DRAW);
+    buffers.vertexCount = static_cast<int>(geometry.vertices.size());
+    buffers.version = mesh.version();
+    return buffers;
 }
 
 unsigned GlRenderBackend::TextureFor(const Texture* texture) {

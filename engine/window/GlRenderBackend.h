@@ -6,9 +6,11 @@
 //      when it has one (longitude across, latitude up, tinted by the horizon colour), else a blend
 //      from "_HorizonColor" (the main colour when not set) up to "_SkyColor" and down to
 //      "_GroundColor" (each the horizon colour when not set), curved by "_Exponent" (1)
-//   2. every enabled camera in increasing depth: the mesh renderers in its view volume, their
-//      primitive mesh in the main colour of material slot 0 (white without one), lit by the first
-//      directional light (Lambert) plus the ambient light, backs skipped; then, unlit, testing depth
+//   2. every enabled camera in increasing depth: the mesh renderers in its view volume, their mesh
+//      asset (each sub-mesh in the main colour and main texture of its material slot, white without
+//      one; uploaded once per asset and again when its geometry changes) or else their primitive mesh
+//      in the main colour of material slot 0 (white without one), lit by the first directional light
+//      (Lambert) plus the ambient light, backs skipped; then, unlit, testing depth
 //      but writing none: line renderers as camera-facing bands, 3D text labels, and sprite renderers
 //      farthest first, and particles as camera-facing soft dots that glow (added to what is behind
 //      them) and fade out over their life
@@ -45,6 +47,7 @@ struct Matrix4x4;
 struct Vector3;
 class UiText;
 class Material;
+class Mesh;
 struct Color;
 
 class GlRenderBackend : public RenderBackend {
@@ -77,7 +80,11 @@ private:
     struct MeshBuffers {
         unsigned vao = 0;
         unsigned vbo = 0;
+        /// The index buffer of a mesh asset; 0 for a primitive.
+        unsigned ebo = 0;
         int vertexCount = 0;
+        /// The mesh asset's version uploaded.
+        int version = -1;
     };
     struct TextureEntry {
         unsigned id = 0;
@@ -119,6 +126,8 @@ private:
     void SetClip(const Rect& clip);
     void FlushUi();
     const MeshBuffers& Mesh(int mesh);
+    /// The buffers of a mesh asset, uploaded again when its version changed.
+    const MeshBuffers& AssetMesh(const engine::Mesh& mesh);
     /// The OpenGL texture of a texture with pixels (uploaded again when changed); 0 without pixels.
     unsigned TextureFor(const Texture* texture);
 
@@ -139,6 +148,7 @@ private:
     unsigned glyphTexture_ = 0;
     std::unique_ptr<GlyphAtlas> atlas_;
     std::map<int, MeshBuffers> meshes_;
+    std::map<uint64_t, MeshBuffers> assetMeshes_;
     std::map<uint64_t, TextureEntry> textures_;
     std::vector<UiVertex> uiVertices_;
     unsigned uiBatchTexture_ = 0;

@@ -1,9 +1,10 @@
 // make_media <content folder> <font file> <output folder>: synthesises the game's sounds (16-bit mono
 // 22050 Hz WAV) and draws its images (PNG) into the output folder: the background theme, the interface
 // and creature sounds, one picture per experience of <content folder>/data/experiences (named after
-// the asset file, showing the experience's name), the app background and the map marker icon. The
-// same inputs give the same bytes on every run. Exit status 0 when written, 1 when an input cannot be
-// read or a file cannot be written (the message on standard error), 2 for bad arguments.
+// the asset file, showing the experience's name), the app background and the map marker icon; and it
+// builds its models (glTF: a .gltf with its .bin), a lantern. The same inputs give the same bytes on
+// every run. Exit status 0 when written, 1 when an input cannot be read or a file cannot be written
+// (the message on standard error), 2 for bad arguments.
 
 #include <nlohmann/json.hpp>
 
@@ -499,6 +500,174 @@ Image MarkerIcon() {
     return image;
 }
 
+/// A point or direction of a model, in glTF's space (right-handed, +y up, metres).
+struct P3 {
+    double x, y, z;
+    P3 operator+(P3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+    P3 operator-(P3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+    P3 operator*(double k) const { return {x * k, y * k, z * k}; }
+};
+
+P3 Cross(P3 a, P3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+double Dot(P3 a, P3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+/// One primitive of a model: flat-shaded triangles (three corners of their own each), one material.
+struct ModelPart {
+    std::string material;
+    Rgb colour;
+    std::vector<float> positions, normals, uv;
+    std::vector<uint16_t> indices;
+
+    /// Adds the triangle a, b, c facing away from `inside` (its corners anticlockwise seen from the
+    /// front, as glTF has them), with texture coordinates projected from the front.
+    void Triangle(P3 a, P3 b, P3 c, P3 inside) {
+        P3 n = Cross(b - a, c - a);
+        if (Dot(n, (a + b + c) * (1.0 / 3.0) - inside) < 0) {
+            std::swap(b, c);
+            n = n * -1.0;
+        }
+        const double length = std::sqrt(Dot(n, n));
+        for (P3 p : {a, b, c}) {
+            indices.push_back(static_cast<uint16_t>(positions.size() / 3));
+            positions.insert(positions.end(),
+                             {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)});
+            normals.insert(normals.end(), {static_cast<float>(n.x / length), static_cast<float>(n.y / length),
+                                           static_cast<float>(n.z / length)});
+            uv.insert(uv.end(), {static_cast<float>(p.x / 0.24 + 0.5), static_cast<float>(1.0 - p.y / 0.48)});
+        }
+    }
+    void Quad(P3 a, P3 b, P3 c, P3 d, P3 inside) {
+        Triangle(a, b, c, inside);
+        Triangle(a, c, d, inside);
+    }
+    /// A box of `size` centred on `centre`, its sides along the axes.
+    void Box(P3 centre, P3 size) {
+        const P3 h = size * 0.5;
+        auto corner = [&](int i) {
+            return centre + P3{i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z};
+        };
+        const int faces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                 {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
+        for (const auto& f : faces)
+            Quad(corner(f[0]), corner(f[1]), corner(f[2]), corner(f[3]), centre);
+    }
+};
+
+/// The lantern: an iron frame (a base, four posts, a top plate, a pyramid roof and a ring to hang it
+/// by) around a glowing glass box; 0.24 m wide and 0.51 m high, standing on the origin.
+std::vector<ModelPart> Lantern() {
+    ModelPart frame{"Iron", {0.12, 0.11, 0.10}, {}, {}, {}, {}};
+    ModelPart glass{"Glass", {1.0, 0.78, 0.35}, {}, {}, {}, {}};
+    frame.Box({0, 0.02, 0}, {0.24, 0.04, 0.24});
+    frame.Box({0, 0.31, 0}, {0.24, 0.02, 0.24});
+    for (double x : {-0.1, 0.1})
+        for (double z : {-0.1, 0.1})
+            frame.Box({x, 0.175, z}, {0.03, 0.25, 0.03});
+    const P3 apex{0, 0.42, 0}, roofInside{0, 0.35, 0};
+    const P3 eaves[4] = {{-0.12, 0.32, -0.12}, {0.12, 0.32, -0.12}, {0.12, 0.32, 0.12}, {-0.12, 0.32, 0.12}};
+    for (int i = 0; i < 4; ++i)
+        frame.Triangle(eaves[i], eaves[(i + 1) % 4], apex, roofInside);
+    // The ring: a tube of 4 sides bent round in 10 steps, upright in the xy plane.
+    const P3 ringCentre{0, 0.46, 0};
+    const double major = 0.045, minor = 0.01;
+    auto ring = [&](int step, int side) {
+        const double a = 2 * kPi * step / 10, b = 2 * kPi * side / 4 + kPi / 4;
+        const P3 out{std::cos(a), std::sin(a), 0};
+        return ringCentre + out * (major + minor * std::cos(b)) + P3{0, 0, minor * std::sin(b)};
+    };
+    for (int step = 0; step < 10; ++step) {
+        const double mid = 2 * kPi * (step + 0.5) / 10;
+        const P3 inside = ringCentre + P3{std::cos(mid), std::sin(mid), 0} * major;
+        for (int side = 0; side < 4; ++side)
+            frame.Quad(ring(step, side), ring(step + 1, side), ring(step + 1, side + 1), ring(step, side + 1),
+                       inside);
+    }
+    glass.Box({0, 0.175, 0}, {0.17, 0.25, 0.17});
+    return {frame, glass};
+}
+
+/// Writes `parts` as one glTF mesh of one primitive per part, placed by one node: `<stem>.gltf` and
+/// its buffer `<stem>.bin` in `folder`.
+bool WriteGltf(const fs::path& folder, const std::string& stem, const std::vector<ModelPart>& parts,
+               std::string& error) {
+    std::vector<uint8_t> bin;
+    nlohmann::json views = nlohmann::json::array(), accessors = nlohmann::json::array(),
+                   primitives = nlohmann::json::array(), materials = nlohmann::json::array();
+    auto view = [&](const void* data, size_t bytes, int target) {
+        while (bin.size() % 4)
+            bin.push_back(0);
+        views.push_back(
+            {{"buffer", 0}, {"byteOffset", bin.size()}, {"byteLength", bytes}, {"target", target}});
+        const auto* b = static_cast<const uint8_t*>(data);
+        bin.insert(bin.end(), b, b + bytes);
+        return views.size() - 1;
+    };
+    constexpr int kFloat = 5126, kUnsignedShort = 5123, kArrayBuffer = 34962, kIndexBuffer = 34963;
+    for (const ModelPart& part : parts) {
+        const size_t count = part.positions.size() / 3;
+        std::vector<float> lo(3, 1e9f), hi(3, -1e9f);
+        for (size_t i = 0; i < part.positions.size(); ++i) {
+            lo[i % 3] = std::min(lo[i % 3], part.positions[i]);
+            hi[i % 3] = std::max(hi[i % 3], part.positions[i]);
+        }
+        const size_t first = accessors.size();
+        accessors.push_back(
+            {{"bufferView", view(part.positions.data(), part.positions.size() * 4, kArrayBuffer)},
+             {"componentType", kFloat},
+             {"count", count},
+             {"type", "VEC3"},
+             {"min", lo},
+             {"max", hi}});
+        accessors.push_back({{"bufferView", view(part.normals.data(), part.normals.size() * 4, kArrayBuffer)},
+                             {"componentType", kFloat},
+                             {"count", count},
+                             {"type", "VEC3"}});
+        accessors.push_back({{"bufferView", view(part.uv.data(), part.uv.size() * 4, kArrayBuffer)},
+                             {"componentType", kFloat},
+                             {"count", count},
+                             {"type", "VEC2"}});
+        accessors.push_back({{"bufferView", view(part.indices.data(), part.indices.size() * 2, kIndexBuffer)},
+                             {"componentType", kUnsignedShort},
+                             {"count", part.indices.size()},
+                             {"type", "SCALAR"}});
+        primitives.push_back(
+            {{"attributes", {{"POSITION", first}, {"NORMAL", first + 1}, {"TEXCOORD_0", first + 2}}},
+             {"indices", first + 3},
+             {"material", materials.size()},
+             {"mode", 4}});
+        materials.push_back({{"name", part.material},
+                             {"pbrMetallicRoughness",
+                              {{"baseColorFactor", {part.colour.r, part.colour.g, part.colour.b, 1.0}},
+                               {"metallicFactor", 0.0},
+                               {"roughnessFactor", 0.8}}}});
+    }
+    while (bin.size() % 4)
+        bin.push_back(0);
+    const nlohmann::json gltf = {{"asset", {{"version", "2.0"}, {"generator", "make_media"}}},
+                                 {"scene", 0},
+                                 {"scenes", {{{"nodes", {0}}}}},
+                                 {"nodes", {{{"name", stem}, {"mesh", 0}}}},
+                                 {"meshes", {{{"name", stem}, {"primitives", primitives}}}},
+                                 {"materials", materials},
+                                 {"buffers", {{{"uri", stem + ".bin"}, {"byteLength", bin.size()}}}},
+                                 {"bufferViews", views},
+                                 {"accessors", accessors}};
+    std::ofstream bytes(folder / (stem + ".bin"), std::ios::binary);
+    bytes.write(reinterpret_cast<const char*>(bin.data()), static_cast<std::streamsize>(bin.size()));
+    std::ofstream text(folder / (stem + ".gltf"), std::ios::binary);
+    text << gltf.dump(1) << '\n';
+    if (!bytes || !text) {
+        error = "cannot write " + (folder / (stem + ".gltf")).string();
+        return false;
+    }
+    return true;
+}
+
 bool ReadFile(const fs::path& path, std::vector<unsigned char>& bytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -534,7 +703,8 @@ int main(int argc, char** argv) {
               WriteWav(out / "Voice2.wav", Voice(0.7, 320, 460, 800, 2200, 43), error) &&
               WriteWav(out / "Voice3.wav", Voice(1.2, 70, 55, 350, 900, 47), error) &&
               WritePng(out / "AppBackground.png", AppBackground(), error) &&
-              WritePng(out / "MarkerIcon.png", MarkerIcon(), error);
+              WritePng(out / "MarkerIcon.png", MarkerIcon(), error) &&
+              WriteGltf(out, "Lantern", Lantern(), error);
     std::vector<fs::path> experiences;
     for (const auto& entry : fs::directory_iterator(content / "data" / "experiences", ec))
         if (entry.path().extension() == ".json")
@@ -556,6 +726,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "make_media: %s\n", error.c_str());
         return 1;
     }
-    std::printf("make_media: 8 sounds, %zu images -> %s\n", experiences.size() + 2, out.string().c_str());
+    std::printf("make_media: 8 sounds, %zu images, 1 model -> %s\n", experiences.size() + 2,
+                out.string().c_str());
     return 0;
 }
