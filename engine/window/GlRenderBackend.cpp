@@ -200,6 +200,14 @@ GLint Uniform(GLuint program, const char* name) {
     return glGetUniformLocation(program, name);
 }
 
+/// Whether any material of the renderer lets what lies behind show through.
+bool IsTranslucent(const MeshRenderer& r) {
+    for (const Ref<Material>& m : r.sharedMaterials)
+        if (m && m->color().a < 1)
+            return true;
+    return false;
+}
+
 uint64_t KeyOf(const Object& object) {
     const ObjectId id = object.Id();
     return (static_cast<uint64_t>(id.generation) << 32) | id.index;
@@ -379,9 +387,21 @@ void GlRenderBackend::DrawScene() {
                 DrawSky(*sky, viewProjection);
         }
         glUniformMatrix4fv(Uniform(meshProgram_, "viewProjection"), 1, GL_FALSE, viewProjection.m);
+        // Opaque meshes nearest first, so that what they hide is not shaded; translucent ones after
+        // them, farthest first, so that each blends over what lies behind it.
+        const Vector3 eye = camera->transform().position();
+        std::vector<std::pair<float, MeshRenderer*>> order;
         for (MeshRenderer* r : renderers) {
             if (!r->isActiveAndEnabled() || !camera->IsInView(r->bounds()))
                 continue;
+            const float distance = (r->bounds().center - eye).SqrMagnitude();
+            order.emplace_back(IsTranslucent(*r) ? -1 - distance : distance, r);
+        }
+        std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+            const bool ta = a.first < 0, tb = b.first < 0;
+            return ta != tb ? tb : a.first < b.first;
+        });
+        for (const auto& [key, r] : order) {
             const Matrix4x4 model = r->transform().localToWorldMatrix();
             glUniformMatrix4fv(modelAt, 1, GL_FALSE, model.m);
             if (const engine::Mesh* asset = r->meshAsset.Get()) {
@@ -407,7 +427,7 @@ void GlRenderBackend::DrawScene() {
             glBindTexture(GL_TEXTURE_2D, whiteTexture_);
             const MeshBuffers& mesh = Mesh(static_cast<int>(r->mesh));
             glBindVertexArray(mesh.vao);
-            glDrawArrays(GL_TRIANGLES, 0, mesh.vertexCount);
+            glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
         }
         DrawLines(*camera, viewProjection);
         DrawTextMeshes(*camera, viewProjection);
@@ -629,15 +649,34 @@ const GlRenderBackend::MeshBuffers& GlRenderBackend::Mesh(int mesh) {
     auto it = meshes_.find(mesh);
     if (it != meshes_.end())
         return it->second;
-    const std::vector<float> data = PrimitiveMeshes::Build(static_cast<MeshRenderer::Mesh>(mesh));
+    // The triangles' corners share their vertices where position and normal are the same, so that each
+    // is shaded once however many triangles meet there.
+    const std::vector<float> corners = PrimitiveMeshes::Build(static_cast<MeshRenderer::Mesh>(mesh));
+    constexpr int k = PrimitiveMeshes::kFloatsPerVertex;
+    std::vector<float> data;
+    std::vector<uint32_t> indices;
+    std::map<std::vector<float>, uint32_t> seen;
+    for (size_t at = 0; at + k <= corners.size(); at += k) {
+        std::vector<float> vertex(corners.begin() + static_cast<std::ptrdiff_t>(at),
+                                  corners.begin() + static_cast<std::ptrdiff_t>(at + k));
+        auto [it, added] = seen.emplace(vertex, static_cast<uint32_t>(data.size() / k));
+        if (added)
+            data.insert(data.end(), vertex.begin(), vertex.end());
+        indices.push_back(it->second);
+    }
     MeshBuffers buffers;
-    buffers.vertexCount = static_cast<int>(data.size()) / PrimitiveMeshes::kFloatsPerVertex;
+    buffers.vertexCount = static_cast<int>(data.size()) / k;
+    buffers.indexCount = static_cast<int>(indices.size());
     glGenVertexArrays(1, &buffers.vao);
     glGenBuffers(1, &buffers.vbo);
+    glGenBuffers(1, &buffers.ebo);
     glBindVertexArray(buffers.vao);
     glBindBuffer(GL_ARRAY_BUFFER, buffers.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
                  GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
     const GLsizei stride = PrimitiveMeshes::kFloatsPerVertex * sizeof(float);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
@@ -684,6 +723,7 @@ const GlRenderBackend::MeshBuffers& GlRenderBackend::AssetMesh(const engine::Mes
                  static_cast<GLsizeiptr>(geometry.triangles.size() * sizeof(uint32_t)),
                  geometry.triangles.data(), GL_STATIC_DRAW);
     buffers.vertexCount = static_cast<int>(geometry.vertices.size());
+    buffers.indexCount = static_cast<int>(geometry.triangles.size());
     buffers.version = mesh.version();
     return buffers;
 }

@@ -80,9 +80,11 @@ private:
     struct MeshBuffers {
         unsigned vao = 0;
         unsigned vbo = 0;
-        /// The index buffer of a mesh asset; 0 for a primitive.
+        /// The index buffer.
         unsigned ebo = 0;
         int vertexCount = 0;
+        /// Indices in the index buffer, three per triangle.
+        int indexCount = 0;
         /// The mesh asset's version uploaded.
         int version = -1;
     };

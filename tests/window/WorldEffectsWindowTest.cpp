@@ -1,5 +1,6 @@
-// The sky box and particles in the window, under a virtual display: a camera looks at the horizon of a
-// blue-over-red-over-green sky box, with one still, long-lived particle above the middle of the view.
+// The sky box, particles and translucent meshes in the window, under a virtual display: a camera looks
+// at the horizon of a blue-over-red-over-green sky box, with one still, long-lived particle above the
+// middle of the view and, below it, a half-transparent red box in front of a white one.
 
 #include "tests/window/WindowRun.h"
 
@@ -11,7 +12,8 @@
 namespace {
 
 /// The particle sits 1.5 m above the view axis, 5 m away: on screen about 80 pixels across around
-/// 270, 729 (a 60-degree view of a 960-pixel-high window).
+/// 270, 729 (a 60-degree view of a 960-pixel-high window). The two boxes lie on one line of sight, seen
+/// around 270, 280 against the sky's green; the translucent one comes first in the file.
 constexpr const char* kScene = R"({
   "objects": [
     { "name": "Camera",
@@ -20,7 +22,12 @@ constexpr const char* kScene = R"({
     { "name": "Wisp", "transform": { "position": [0, 1.5, 5] },
       "components": [{ "type": "ParticleSystem", "fields": {
         "rateOverTime": 60, "maxParticles": 1, "startLifetime": 1000, "startSpeed": 0, "startSize": 1,
-        "shapeSize": [0, 0, 0], "startColor": [1, 1, 1, 1] } }] }
+        "shapeSize": [0, 0, 0], "startColor": [1, 1, 1, 1] } }] },
+    { "name": "Glass", "transform": { "position": [0, -0.72, 3], "scale": [0.5, 0.5, 0.5] },
+      "components": [{ "type": "MeshRenderer", "fields": { "mesh": "Box",
+                                                           "sharedMaterials": [{ "asset": "materials/Glass" }] } }] },
+    { "name": "Block", "transform": { "position": [0, -1.2, 5] },
+      "components": [{ "type": "MeshRenderer", "fields": { "mesh": "Box" } }] }
   ]
 })";
 
@@ -33,6 +40,11 @@ constexpr const char* kSky = R"({
   }
 })";
 
+constexpr const char* kGlass = R"({
+  "asset": "Material",
+  "fields": { "colors": [{ "name": "_Color", "value": [1, 0, 0, 0.5] }] }
+})";
+
 using testing_support::Picture;
 
 class WorldEffectsWindowTest : public testing_support::WindowRunTest {
@@ -43,10 +55,11 @@ protected:
             return;
         std::filesystem::create_directories(folder_.path() / "content" / "materials");
         std::ofstream(folder_.File("content/materials/Dusk.json")) << kSky;
+        std::ofstream(folder_.File("content/materials/Glass.json")) << kGlass;
     }
 };
 
-TEST_F(WorldEffectsWindowTest, DrawsTheSkyBoxBehindAGlowingParticle) {
+TEST_F(WorldEffectsWindowTest, DrawsTheSkyBoxBehindAGlowingParticleAndATranslucentBox) {
     const bool ran = RunScript("frames 5\nscreenshot \"" + folder_.File("frame.png") + "\"\n");
     if (!ran && NoDisplay())
         GTEST_SKIP() << "no display can be opened:\n" << log_;
@@ -75,6 +88,12 @@ TEST_F(WorldEffectsWindowTest, DrawsTheSkyBoxBehindAGlowingParticle) {
     EXPECT_LT(edge[1], centre[1]);
     const unsigned char* beyond = frame.At(270 + 80, 729);
     EXPECT_LT(beyond[1], 10) << "the particle is larger than its size";
+
+    // The translucent box blends over the white box behind it (ambient grey, 51), not over the sky.
+    const unsigned char* glass = frame.At(270, 280);
+    EXPECT_NEAR(glass[0], 51, 6);
+    EXPECT_NEAR(glass[1], 25, 6);
+    EXPECT_NEAR(glass[2], 25, 6);
 }
 
 } // namespace
