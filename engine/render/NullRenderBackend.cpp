@@ -1,8 +1,6 @@
 #include "engine/render/NullRenderBackend.h"
 
-#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ParticleSystem.h"
 
 #include <algorithm>
 
@@ -17,10 +15,6 @@ void NullRenderBackend::DrawFrame() {
                 drawn_.emplace_back(r);
     }
     totalDrawn_ += static_cast<long long>(drawn_.size());
-    float dt = Time::DeltaTime();
-    for (ParticleSystem* p : Engine::FindObjectsByType<ParticleSystem>())
-        if (p->isActiveAndEnabled())
-            p->Simulate(dt);
 }
 
 bool NullRenderBackend::WasDrawn(const Renderer* renderer) const {

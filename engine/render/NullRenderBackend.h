@@ -1,8 +1,8 @@
 #pragma once
 // The backend of headless runs: it draws nothing, but works out each frame what a real backend would
-// draw, so that tests can check it, and advances the particle systems. A renderer is drawn when it is
-// enabled on an object active in the hierarchy and its world bounds are in the main camera's view
-// volume (between its near and far planes); without a main camera nothing is drawn.
+// draw, so that tests can check it. A renderer is drawn when it is enabled on an object active in the
+// hierarchy and its world bounds are in the main camera's view volume (between its near and far
+// planes); without a main camera nothing is drawn.
 // Install it with InstallNullRenderer (RenderModule.h).
 
 #include "engine/render/RenderBackend.h"

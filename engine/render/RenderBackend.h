@@ -1,8 +1,9 @@
 #pragma once
 // What draws the frames of one engine: the null backend headless, a window backend in the desktop
 // player. Install puts a backend in charge of an engine: from then on its DrawFrame runs once per frame,
-// in the Render hooks (after layout, before the end of the frame). Installing another backend replaces
-// and destroys the previous one; the backend is destroyed with its engine.
+// in the Render hooks (after layout, before the end of the frame), and once it has drawn, the
+// particle systems of active objects are simulated over the frame's scaled time. Installing another backend
+// replaces and destroys the previous one; the backend is destroyed with its engine.
 
 #include "engine/core/Engine.h"
 

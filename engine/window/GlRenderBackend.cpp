@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Mathf.h"
@@ -318,10 +317,6 @@ GlRenderBackend::~GlRenderBackend() {
 void GlRenderBackend::DrawFrame() {
     ++frameCount_;
     Render();
-    const float dt = Time::DeltaTime();
-    for (ParticleSystem* p : Engine::FindObjectsByType<ParticleSystem>())
-        if (p->isActiveAndEnabled())
-            p->Simulate(dt);
 }
 
 void GlRenderBackend::Render() {

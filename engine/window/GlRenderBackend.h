@@ -20,8 +20,7 @@
 //      atlas, at the lines and alignment the layout gives), with the visible alpha (canvas groups
 //      applied) and clipped to the masks above them
 //   4. the overlay, when one is set (the device simulator panel), last, over everything
-// Textures draw from their pixel buffers, else from their image files. Particle systems are simulated
-// after each frame is drawn, with the frame's scaled time, as the null backend does.
+// Textures draw from their pixel buffers, else from their image files.
 // Needs a current OpenGL 3.3 core context for its whole life (from construction to destruction).
 
 #include "engine/render/RenderBackend.h"
