@@ -113,7 +113,7 @@ void Run(std::shared_ptr<GpsdLocationSource::Shared> shared, GpsdLocationSource:
             // A tenth of a second at most, so that Stop is seen soon.
             if (!gps_waiting(data.get(), 100000))
                 continue;
-            // The flags say what this one report set; they are not cleared by the reader itself.
+            // Cleared before each read, so that the flags say what this one report set.
             data->set = 0;
             const int read = gps_read(data.get(), nullptr, 0);
             if (read == -1)

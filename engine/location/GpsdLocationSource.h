@@ -5,12 +5,12 @@
 // The thread connects, asks for reports, and hands each position report (a fix of mode 2D or 3D) to
 // the main thread through a queue; Poll takes them and applies status changes in the order they
 // happened, and only Poll logs. Status: Initializing from Start until the first connection attempt
-// ends; Running while connected (fixes come when the receiver has one); Failed when the first attempt
-// fails; Lost when a connection closes. While Failed or Lost the thread tries again every
+// ends; Running once gpsd has answered (fixes come when the receiver has one); Failed when the first
+// attempt fails; Lost when a connection closes. While Failed or Lost the thread tries again every
 // `retryInterval` seconds and is Running again once gpsd answers. Fix times are the receiver's (Unix
 // time); the accuracy is gpsd's horizontal error estimate.
 //
-// Stop ends the thread; it waits for it at most about a second (a connection attempt to an
+// Stop ends the thread; it waits for it at most 1.5 s (a connection attempt to an
 // unreachable host can take longer: the thread is then left to end on its own, touching nothing but
 // its own shared state).
 

@@ -75,7 +75,7 @@ TEST(GpsdLocationSourceTest, FollowsAWalkFromGpsdAndKeepsItsLastPositionWhenGpsd
         GpsFake fake(port, {"-1", "-n", "-c", "0.1", "-W", "1"}, kWalk, output);
         ASSERT_TRUE(fake.started());
         const bool lost = RunUntil(
-            feed, 20, [&] { return feed.status() == Status::Lost; },
+            feed, 10, [&] { return feed.status() == Status::Lost; },
             [&](const LocationFix& fix) { walk.push_back(fix); });
         ASSERT_TRUE(lost) << "status " << engine::LocationSource::StatusName(feed.status())
                           << "; gpsfake said:\n"
@@ -106,7 +106,7 @@ TEST(GpsdLocationSourceTest, FollowsAWalkFromGpsdAndKeepsItsLastPositionWhenGpsd
     {
         GpsFake fake(port, {"-n", "-c", "0.1"}, kWalk, output);
         ASSERT_TRUE(fake.started());
-        ASSERT_TRUE(RunUntil(feed, 20, [&] { return feed.status() == Status::Running; })) << Read(output);
+        ASSERT_TRUE(RunUntil(feed, 10, [&] { return feed.status() == Status::Running; })) << Read(output);
         EXPECT_EQ(log.Count("connected to gpsd"), 2);
         feed.Stop();
     }
