@@ -40,6 +40,7 @@ int HeadlessRunner::RunGame(const CommandLine& options, const RunSession& sessio
     if (!session.OpenContent(library, err))
         return 2;
     Engine engine;
+    session.Configure(engine, options);
     engine.SetSceneSource(&library);
     InstallNullRenderer(engine);
     session.StartBundles(engine, library, options);

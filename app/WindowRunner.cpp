@@ -48,6 +48,7 @@ int WindowRunner::RunGame(const CommandLine& options, const RunSession& session,
     panel.SetVisible(!scripted);
     window->SetEventFilter([&panel](const SDL_Event& event) { return panel.HandleEvent(event); });
     Engine engine;
+    session.Configure(engine, options);
     engine.SetSceneSource(&library);
     Screen::SetSize(window->drawableWidth(), window->drawableHeight());
     auto* backend =

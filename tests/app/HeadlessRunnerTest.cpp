@@ -1,6 +1,5 @@
 #include "app/HeadlessRunner.h"
 #include "app/CommandLine.h"
-#include "engine/device/AppPaths.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +22,6 @@ struct RunResult {
 };
 
 RunResult RunWith(std::vector<std::string> args) {
-    testing_support::TempFolder state; // the log file goes here, not into the user's folders
-    engine::AppPaths::SetStateDir(state.path().string());
     CommandLine options;
     EXPECT_FALSE(CommandLine::Parse(args, options).has_value());
     std::ostringstream out, err;
@@ -33,7 +30,6 @@ RunResult RunWith(std::vector<std::string> args) {
     r.status = runner.Run(options, out, err);
     r.out = out.str();
     r.err = err.str();
-    engine::AppPaths::ResetForTests();
     return r;
 }
 
