@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -41,6 +42,21 @@ TEST(HeadlessRunner, LoadsTheStartSceneWithItsCatalogueAndRunsTheFrames) {
     EXPECT_NE(r.out.find("Loaded scene 0 \"Start\""), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Catalogue: 11 experiences on the live trail: Crypt of Runes"), std::string::npos);
     EXPECT_NE(r.out.find("Ran 10 frames\n"), std::string::npos);
+}
+
+TEST(HeadlessRunner, ARunWithoutFolderSwitchesKeepsItsFilesInTheTestsOwnFolders) {
+    const std::string temp = std::filesystem::temp_directory_path().string();
+    std::map<std::string, std::string> folders;
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+        const char* value = std::getenv(name);
+        ASSERT_TRUE(value) << name;
+        EXPECT_EQ(std::string(value).rfind(temp + "/", 0), 0u) << name << " is " << value;
+        folders[name] = value;
+    }
+    RunResult r = RunWith({"--headless", "--frames", "1", "--content", SourceDir() + "/content"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::exists(folders["XDG_STATE_HOME"] + "/grimsholt/grimsholt.log"));
+    EXPECT_TRUE(std::filesystem::exists(folders["XDG_DATA_HOME"] + "/grimsholt/settings.db"));
 }
 
 TEST(HeadlessRunner, AStartSceneThatCannotBeReadEndsWithAMessageAndStatus2) {
