@@ -28,7 +28,7 @@ int HeadlessRunner::Run(const CommandLine& options, std::ostream& out, std::ostr
     RunSession session;
     if (!session.Prepare(options, err))
         return 2;
-    session.Begin(options, out, true);
+    session.Begin(out, true);
     const int status = RunGame(options, session, err);
     session.End();
     return status;

@@ -77,7 +77,7 @@ bool RunSession::Prepare(const CommandLine& options, std::ostream& err) {
     return true;
 }
 
-void RunSession::Begin(const CommandLine& options, std::ostream& out, bool simulated) {
+void RunSession::Begin(std::ostream& out, bool simulated) {
     using namespace engine;
     // Every line whole on one line of the output, and nothing twice on the terminal.
     Log::SetStandardError(false);

@@ -33,7 +33,7 @@ public:
     /// Routes the log to `out` and the log file and registers the game's types. `simulated`: the
     /// network, push and permissions are the simulated ones, sound goes to the silent device and web
     /// addresses are only kept, so that a run repeats exactly.
-    void Begin(const CommandLine& options, std::ostream& out, bool simulated);
+    void Begin(std::ostream& out, bool simulated);
     /// Hands the run's folders, its mode and the simulated services of Begin to the services of
     /// `engine` (the current one) and opens its settings store; before anything else runs on it.
     void Configure(engine::Engine& engine, const CommandLine& options) const;

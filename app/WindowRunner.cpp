@@ -22,7 +22,7 @@ int WindowRunner::Run(const CommandLine& options, std::ostream& out, std::ostrea
     if (!session.Prepare(options, err))
         return 2;
     // A script run repeats as a headless one; a plain run uses the real network and sound.
-    session.Begin(options, out, !options.scriptFile.empty());
+    session.Begin(out, !options.scriptFile.empty());
     const int status = RunGame(options, session, err);
     session.End();
     return status;
