@@ -28,7 +28,7 @@ int HeadlessRunner::Run(const CommandLine& options, std::ostream& out, std::ostr
     RunSession session;
     if (!session.Prepare(options, err))
         return 2;
-    session.Begin(options, out, true);
+    session.Begin(out, true);
     const int status = RunGame(options, session, err);
     session.End();
     return status;
@@ -40,6 +40,7 @@ int HeadlessRunner::RunGame(const CommandLine& options, const RunSession& sessio
     if (!session.OpenContent(library, err))
         return 2;
     Engine engine;
+    session.Configure(engine, options);
     engine.SetSceneSource(&library);
     InstallNullRenderer(engine);
     session.StartBundles(engine, library, options);

@@ -8,13 +8,14 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/device/AppInfo.h"
 #include "engine/device/AppPaths.h"
+#include "engine/device/PingService.h"
 #include "engine/device/SettingsStore.h"
 #include "engine/device/SimulatedNetwork.h"
 #include "engine/device/WebBrowser.h"
 #include "engine/render/Texture.h"
 #include "game/GameModule.h"
-#include "game/Scripts/Utils/NetworkChecker.h"
 
+#include <cassert>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -76,35 +77,38 @@ bool RunSession::Prepare(const CommandLine& options, std::ostream& err) {
     return true;
 }
 
-void RunSession::Begin(const CommandLine& options, std::ostream& out, bool simulated) {
+void RunSession::Begin(std::ostream& out, bool simulated) {
     using namespace engine;
-    if (!options.dataDir.empty())
-        AppPaths::SetDataDir(options.dataDir);
-    if (!options.cacheDir.empty())
-        AppPaths::SetCacheDir(options.cacheDir);
-    AppInfo::SetEditorMode(options.editor);
     // Every line whole on one line of the output, and nothing twice on the terminal.
     Log::SetStandardError(false);
     sink_ = Log::AddSink([&out](const LogEntry& e) { out << Log::OneLine(e) << std::endl; });
     Log::SetFile(AppPaths::LogFile());
     RegisterGameTypes(TypeRegistry::Global());
     simulated_ = simulated;
-    SimulatedNetwork::SetEnabled(simulated);
     AudioSettings::SetSilent(simulated);
-    WebBrowser::SetRecording(simulated);
+}
+
+void RunSession::Configure([[maybe_unused]] engine::Engine& engine, const CommandLine& options) const {
+    using namespace engine;
+    // The static functions below act on the current engine's services.
+    assert(&engine == Engine::TryCurrent());
+    if (!options.dataDir.empty())
+        AppPaths::SetDataDir(options.dataDir);
+    if (!options.cacheDir.empty())
+        AppPaths::SetCacheDir(options.cacheDir);
+    AppInfo::SetEditorMode(options.editor);
+    SimulatedNetwork::SetEnabled(simulated_);
+    WebBrowser::SetRecording(simulated_);
+    SettingsStore::Open();
 }
 
 void RunSession::End() {
     using namespace engine;
-    SettingsStore::Close();
     Log::SetFile({});
     Log::RemoveSink(sink_);
     Log::SetStandardError(true);
-    if (simulated_) {
-        SimulatedNetwork::SetEnabled(false);
+    if (simulated_)
         AudioSettings::SetSilent(false);
-        WebBrowser::SetRecording(false);
-    }
 }
 
 bool RunSession::OpenContent(engine::ContentLibrary& library, std::ostream& err) const {
@@ -129,7 +133,7 @@ void RunSession::StartBundles(engine::Engine& engine, engine::ContentLibrary& li
     bundles.address = options.contentAddress.empty() ? DefaultContentAddress() : options.contentAddress;
     bundles.library = &library;
     engine.Service<engine::ContentBundles>().Start(bundles);
-    NetworkChecker::probeAddress = ProbeAddressFor(bundles.address);
+    engine.Service<engine::PingService>().SetProbeAddress(ProbeAddressFor(bundles.address));
 }
 
 bool RunSession::LoadStartScene(engine::Engine& engine, std::ostream& err) const {

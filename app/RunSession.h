@@ -1,9 +1,9 @@
 #pragma once
 // What every run of the program sets up around the game and takes down again, in a window or
-// headless: the content folder and the script, the per-user folders and the mode, the log printed
-// whole on one line of the output and written to the log file, the game's types, the simulated phone
-// services when asked for, the content library with its media folders, and the content-bundle
-// service with the connectivity probe's address.
+// headless: the content folder and the script, the log printed whole on one line of the output and
+// written to the log file, the game's types; then, on the run's engine, the per-user folders, the mode,
+// the simulated phone services when asked for and the settings store; the content library with its
+// media folders, and the content-bundle service with the connectivity probe's address.
 
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
@@ -30,17 +30,20 @@ public:
 
     /// Checks the content folder and reads the script of `options`; false, with a message on `err`.
     bool Prepare(const CommandLine& options, std::ostream& err);
-    /// Applies the folders and the mode, routes the log to `out` and the log file and registers the
-    /// game's types. `simulated`: the network, push and permissions are the simulated ones, sound goes
-    /// to the silent device and web addresses are only kept, so that a run repeats exactly.
-    void Begin(const CommandLine& options, std::ostream& out, bool simulated);
+    /// Routes the log to `out` and the log file and registers the game's types. `simulated`: the
+    /// network, push and permissions are the simulated ones, sound goes to the silent device and web
+    /// addresses are only kept, so that a run repeats exactly.
+    void Begin(std::ostream& out, bool simulated);
+    /// Hands the run's folders, its mode and the simulated services of Begin to the services of
+    /// `engine` (the current one) and opens its settings store; before anything else runs on it.
+    void Configure(engine::Engine& engine, const CommandLine& options) const;
     /// Undoes Begin.
     void End();
     /// Opens the content library of the run and points clip and texture files at it and at the
     /// generated media; false, with a message on `err`.
     bool OpenContent(engine::ContentLibrary& library, std::ostream& err) const;
-    /// Starts the content-bundle service of `engine` on the run's content address and sets the probe
-    /// address from it.
+    /// Starts the content-bundle service of `engine` on the run's content address and hands the
+    /// connectivity probe's address from it to the engine's ping service.
     void StartBundles(engine::Engine& engine, engine::ContentLibrary& library,
                       const CommandLine& options) const;
     /// Loads build scene 0; false, with a message on `err`.

@@ -22,7 +22,7 @@ int WindowRunner::Run(const CommandLine& options, std::ostream& out, std::ostrea
     if (!session.Prepare(options, err))
         return 2;
     // A script run repeats as a headless one; a plain run uses the real network and sound.
-    session.Begin(options, out, !options.scriptFile.empty());
+    session.Begin(out, !options.scriptFile.empty());
     const int status = RunGame(options, session, err);
     session.End();
     return status;
@@ -48,6 +48,7 @@ int WindowRunner::RunGame(const CommandLine& options, const RunSession& session,
     panel.SetVisible(!scripted);
     window->SetEventFilter([&panel](const SDL_Event& event) { return panel.HandleEvent(event); });
     Engine engine;
+    session.Configure(engine, options);
     engine.SetSceneSource(&library);
     Screen::SetSize(window->drawableWidth(), window->drawableHeight());
     auto* backend =

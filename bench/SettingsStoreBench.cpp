@@ -3,6 +3,7 @@
 // log, synchronous=NORMAL). Both run on temporary files in the same run, and the program ends by
 // printing the ratio of their times per write.
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/device/SettingsStore.h"
 
@@ -43,6 +44,7 @@ const std::vector<std::string>& Keys() {
 const std::string kValue = "chapter 3: the old mill, 1234 coins";
 
 void SettingsStoreSetString(benchmark::State& state) {
+    engine::Engine engine; // the store belongs to an engine
     engine::SettingsStore::Open(folder + "/store.db");
     const auto& keys = Keys();
     std::size_t i = 0;
@@ -51,7 +53,6 @@ void SettingsStoreSetString(benchmark::State& state) {
         benchmark::DoNotOptimize(stored);
         i = (i + 1) % keys.size();
     }
-    engine::SettingsStore::Close();
 }
 
 bool Exec(sqlite3* db, const char* sql) {

@@ -37,7 +37,7 @@ Engine::Engine() {
     if (gCurrent)
         Log::Error("A second engine was created while another is current; the new one takes over.");
     gCurrent = this;
-    Time::Reset();
+    Service<Time::Clock>(); // first, so that it goes last
     std::lock_guard lock(Posted().mutex);
     Posted().calls.clear();
 }

@@ -1,5 +1,7 @@
 #include "engine/device/AnalyticsService.h"
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 namespace {
 
@@ -10,8 +12,7 @@ struct State {
 };
 
 State& S() {
-    static State state;
-    return state;
+    return Engine::Current().Service<State>();
 }
 
 } // namespace
@@ -56,8 +57,4 @@ bool AnalyticsService::CollectionEnabled() {
 const std::vector<std::string>& AnalyticsService::Calls() {
     return S().calls;
 }
-void AnalyticsService::ResetForTests() {
-    S() = State{};
-}
-
 } // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // The analytics service as the game uses it: consent settings and a collection switch, nothing else
 // (the game logs no events). On this desktop it records what it is handed, so that the device
-// simulator can show it and tests can check it. Process-wide; main thread only.
+// simulator can show it and tests can check it. The state belongs to the current engine (a new engine
+// starts with no consent and collection off); main thread only.
 
 #include <string>
 #include <utility>
@@ -29,7 +30,6 @@ public:
     static const std::vector<std::string>& Calls();
     static const char* Name(ConsentType type);
     static const char* Name(ConsentStatus status);
-    static void ResetForTests();
 };
 
 } // namespace engine

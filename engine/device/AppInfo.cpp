@@ -1,21 +1,33 @@
 #include "engine/device/AppInfo.h"
 
-#include <atomic>
+#include "engine/core/Engine.h"
 
 namespace engine {
 namespace {
 
-// Lock-free atomics so that Quit() may be called from a signal handler.
-std::atomic<bool> editorMode{false};
-std::atomic<bool> quitRequested{false};
+struct State {
+    bool editor = false;
+    bool quitRequested = false;
+};
+
+/// The current engine's state; null with no engine.
+const State* Read() {
+    Engine* engine = Engine::TryCurrent();
+    return engine ? &engine->Service<State>() : nullptr;
+}
+
+State& Write() {
+    return Engine::Current().Service<State>();
+}
 
 } // namespace
 
 bool AppInfo::IsEditor() {
-    return editorMode.load(std::memory_order_relaxed);
+    const State* s = Read();
+    return s && s->editor;
 }
 void AppInfo::SetEditorMode(bool editor) {
-    editorMode.store(editor, std::memory_order_relaxed);
+    Write().editor = editor;
 }
 bool AppInfo::IsMobilePlatform() {
     return false;
@@ -25,15 +37,11 @@ bool AppInfo::IsPlaying() {
 }
 
 void AppInfo::Quit() {
-    quitRequested.store(true, std::memory_order_relaxed);
+    Write().quitRequested = true;
 }
 bool AppInfo::QuitRequested() {
-    return quitRequested.load(std::memory_order_relaxed);
-}
-
-void AppInfo::ResetForTests() {
-    editorMode.store(false, std::memory_order_relaxed);
-    quitRequested.store(false, std::memory_order_relaxed);
+    const State* s = Read();
+    return s && s->quitRequested;
 }
 
 } // namespace engine

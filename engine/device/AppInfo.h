@@ -3,10 +3,13 @@
 // never a mobile platform and is always playing. Editor mode is off unless a command-line switch or a
 // test turns it on. Quit only records the request; the frame-loop driver reads QuitRequested() and
 // ends the run after the frame, so a quit never cuts a frame short.
+//
+// The mode and the quit request belong to the current engine: a new engine is a player with no quit
+// requested. With no engine the queries read that too, and the setters need one. Main thread only.
 
 namespace engine {
 
-/// The process-wide run mode and quit request.
+/// The current engine's run mode and quit request.
 class AppInfo {
 public:
     /// True in editor mode; false (a player) unless SetEditorMode(true) was called.
@@ -18,13 +21,10 @@ public:
     /// Always true: the player runs the game from its first frame to the last.
     static bool IsPlaying();
 
-    /// Records a request to end the run; safe to call from any thread or a signal handler.
+    /// Records a request to end the run.
     static void Quit();
     /// True once Quit() has been called.
     static bool QuitRequested();
-
-    /// Back to a player with no quit requested.
-    static void ResetForTests();
 };
 
 } // namespace engine

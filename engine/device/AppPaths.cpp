@@ -1,12 +1,12 @@
 #include "engine/device/AppPaths.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <mutex>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,28 +17,20 @@ namespace {
 
 constexpr const char* kAppFolder = "grimsholt";
 
+/// The folders the setters chose for one engine; empty where the environment decides.
 struct PathOverrides {
-    std::mutex mutex;
     std::string data;
     std::string cache;
     std::string state;
 };
 
-PathOverrides& Overrides() {
-    static PathOverrides overrides;
-    return overrides;
-}
-
 std::string Override(std::string PathOverrides::*field) {
-    PathOverrides& o = Overrides();
-    std::lock_guard lock(o.mutex);
-    return o.*field;
+    Engine* engine = Engine::TryCurrent();
+    return engine ? engine->Service<PathOverrides>().*field : std::string();
 }
 
 void SetOverride(std::string PathOverrides::*field, const std::string& path) {
-    PathOverrides& o = Overrides();
-    std::lock_guard lock(o.mutex);
-    o.*field = path;
+    Engine::Current().Service<PathOverrides>().*field = path;
 }
 
 std::string Environment(const char* name) {
@@ -140,14 +132,6 @@ bool AppPaths::EnsureDir(const std::string& path) {
         return false;
     }
     return true;
-}
-
-void AppPaths::ResetForTests() {
-    PathOverrides& o = Overrides();
-    std::lock_guard lock(o.mutex);
-    o.data.clear();
-    o.cache.clear();
-    o.state.clear();
 }
 
 } // namespace engine

@@ -8,12 +8,14 @@
 // GRIMSHOLT_CACHE_DIR replace the data and cache folders whole (no "grimsholt" is added), and the
 // setters (command-line switches, tests) win over everything. The environment is read on every call,
 // so a change to it shows at once; the folders are not created until EnsureDir is asked to.
+// The setters' folders belong to the current engine: a new engine, and any query made with no engine,
+// follows the environment alone; the setters need an engine. Main thread only.
 
 #include <string>
 
 namespace engine {
 
-/// The process-wide per-user folders of the game.
+/// The per-user folders of the game.
 class AppPaths {
 public:
     /// The folder of the game's own data: the settings store and the save folder.
@@ -41,9 +43,6 @@ public:
     /// hold the player's own data). True when the folder exists afterwards; false, with a warning in
     /// the log, when it cannot be created or the path names something that is not a folder.
     static bool EnsureDir(const std::string& path);
-
-    /// Clears the overrides set with the setters.
-    static void ResetForTests();
 };
 
 } // namespace engine

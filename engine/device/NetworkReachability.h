@@ -24,8 +24,8 @@ public:
         bool hasAddress = false;
     };
 
-    /// The reachability now: the simulated network's when it is enabled, else the system's
-    /// interfaces. Any thread; asks the system each time (a cheap call).
+    /// The reachability now: the current engine's simulated network when it is enabled, else the
+    /// system's interfaces. Main thread; asks the system each time (a cheap call).
     static Kind Current();
     /// The reachability a list of interfaces gives.
     static Kind FromInterfaces(const std::vector<Interface>& interfaces);

@@ -11,7 +11,9 @@
 //     up); without one the request waits, listed in PendingRequests(), until AnswerPending gives it.
 // Granted also makes the permission granted; DeniedForGood marks it denied for good; Denied changes
 // nothing, so the next request asks again. State changes take effect when the answer is applied.
-// Callbacks run on the main thread, in the order of the requests. Process-wide; main thread only.
+// Callbacks run on the main thread, in the order of the requests. The simulated system belongs to the
+// current engine: a new engine has nothing granted, nothing scripted and no request waiting, and an
+// answer never outlives the engine it was asked in. Main thread only.
 
 #include <functional>
 #include <string>
@@ -19,7 +21,7 @@
 
 namespace engine {
 
-/// The process-wide simulated run-time permissions.
+/// The current engine's simulated run-time permissions.
 class PermissionService {
 public:
     enum class Answer { Granted, Denied, DeniedForGood };
@@ -50,9 +52,6 @@ public:
     static bool IsDeniedForGood(const std::string& name);
     /// "Granted", "Denied" or "DeniedForGood".
     static const char* Name(Answer answer);
-
-    /// Nothing granted, nothing scripted, no request waiting (their callbacks never run).
-    static void ResetForTests();
 };
 
 } // namespace engine

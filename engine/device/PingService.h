@@ -51,6 +51,11 @@ public:
     /// Pings still in flight that may answer.
     int InFlight() const { return static_cast<int>(inFlight_.size()); }
 
+    /// The address a connectivity check pings: set by the program at start-up (the content server's
+    /// host, or loopback when the content comes from a local folder); loopback until then.
+    const std::string& probeAddress() const { return probeAddress_; }
+    void SetProbeAddress(std::string address) { probeAddress_ = std::move(address); }
+
 private:
     /// The Input phase: advances every ping in flight and posts the answers that came.
     void Advance();
@@ -59,6 +64,7 @@ private:
     Engine* engine_;
     Engine::HookId hook_;
     std::vector<std::shared_ptr<Request>> inFlight_;
+    std::string probeAddress_ = "127.0.0.1";
 };
 
 } // namespace engine

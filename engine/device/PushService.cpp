@@ -14,8 +14,7 @@ struct State {
 };
 
 State& S() {
-    static State state;
-    return state;
+    return Engine::Current().Service<State>();
 }
 
 } // namespace
@@ -65,14 +64,6 @@ void PushService::SendToken(const std::string& token) {
 
 void PushService::SendMessage(const std::string& sender) {
     Engine::Post([sender] { S().messageReceived.Invoke(sender); });
-}
-
-void PushService::ResetForTests() {
-    S().available = true;
-    S().status = DependencyStatus::UnavailableOther;
-    S().token.clear();
-    S().tokenReceived.RemoveAllListeners();
-    S().messageReceived.RemoveAllListeners();
 }
 
 } // namespace engine

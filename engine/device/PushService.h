@@ -1,7 +1,8 @@
 #pragma once
 // The push-message service, simulated on this desktop: a dependency check that answers on the main
 // thread, a registration token and incoming messages raised as events. The device simulator (and the
-// headless script) sends the token and messages. Process-wide; main thread only.
+// headless script) sends the token and messages. The service's state and its events belong to the
+// current engine: a new engine has no token, no listeners and an available service. Main thread only.
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Event.h"
@@ -36,7 +37,6 @@ public:
     static void SendToken(const std::string& token);
     /// Delivers a message from `sender` at the next completion point.
     static void SendMessage(const std::string& sender);
-    static void ResetForTests();
 };
 
 } // namespace engine

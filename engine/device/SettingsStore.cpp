@@ -1,13 +1,20 @@
 #include "engine/device/SettingsStore.h"
 
+#include "engine/core/Engine.h"
 #include "engine/device/AppPaths.h"
+
+#include <stdexcept>
 
 namespace engine {
 namespace {
 
+/// The store of one engine.
+struct Store {
+    SettingsDatabase database;
+};
+
 SettingsDatabase& Instance() {
-    static SettingsDatabase database;
-    return database;
+    return Engine::Current().Service<Store>().database;
 }
 
 } // namespace
@@ -27,7 +34,7 @@ bool SettingsStore::IsOpen() {
 SettingsDatabase& SettingsStore::Database() {
     SettingsDatabase& database = Instance();
     if (!database.IsOpen())
-        database.Open(AppPaths::SettingsFile());
+        throw std::logic_error("The settings store is used before it was opened (SettingsStore::Open)");
     return database;
 }
 

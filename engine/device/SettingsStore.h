@@ -1,8 +1,11 @@
 #pragma once
 // The persistent key-value settings the game keeps its progress and choices in, as static functions
-// over one process-wide SettingsDatabase (see there for storage, durability, strict types and how a
-// corrupt file is handled). The first use opens AppPaths::SettingsFile() unless Open chose another
-// file; after Close, the next use opens it again. Keys and values are any UTF-8 text. Main thread only.
+// over the current engine's SettingsDatabase (see there for storage, durability, strict types and how
+// a corrupt file is handled). The store is never opened behind the caller's back: the program opens
+// AppPaths::SettingsFile() when its engine starts, a test opens a file of its own, and a use of a
+// store that is not open throws std::logic_error, so that a forgotten Open can never reach the
+// player's own file. The store closes with its engine; a new engine has none open. Keys and values
+// are any UTF-8 text. Main thread only.
 
 #include "engine/device/SettingsDatabase.h"
 
@@ -12,17 +15,17 @@
 
 namespace engine {
 
-/// The process-wide settings store.
+/// The current engine's settings store.
 class SettingsStore {
 public:
     /// Opens the store at `path` (AppPaths::SettingsFile() when empty), closing the one open before.
     /// True when backed by the file, false when it runs in memory only.
     static bool Open(const std::string& path = {});
-    /// Closes the store; the next use opens AppPaths::SettingsFile() again.
+    /// Closes the store; it must be opened again before the next use.
     static void Close();
     /// True while a store is open.
     static bool IsOpen();
-    /// The process-wide store, opened first if it is not.
+    /// The open store; throws std::logic_error when none is open.
     static SettingsDatabase& Database();
 
     /// Stores text; true once committed, false (logged, value unchanged) when the write failed.

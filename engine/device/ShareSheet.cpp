@@ -1,5 +1,6 @@
 #include "engine/device/ShareSheet.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -11,8 +12,7 @@ struct State {
 };
 
 State& S() {
-    static State state;
-    return state;
+    return Engine::Current().Service<State>();
 }
 
 } // namespace
@@ -33,10 +33,6 @@ void ShareSheet::Close() {
 
 const std::vector<ShareSheet::Sheet>& ShareSheet::Shared() {
     return S().shared;
-}
-
-void ShareSheet::ResetForTests() {
-    S() = State{};
 }
 
 } // namespace engine

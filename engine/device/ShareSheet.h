@@ -4,7 +4,8 @@
 // and becomes the pending sheet, the one the system shows until the player closes it; a new request
 // replaces a sheet still pending. The address is passed on as it is, whatever its scheme. The device
 // simulator shows the pending sheet as a dialog (in the desktop window); headless runs and tests read
-// the log, Pending() and Shared(). Process-wide; main thread only.
+// the log, Pending() and Shared(). The sheets belong to the current engine (a new engine has none);
+// main thread only.
 
 #include <optional>
 #include <string>
@@ -27,10 +28,8 @@ public:
     static const std::optional<Sheet>& Pending();
     /// Closes the sheet shown now (the player dismissed it, or picked what to share with).
     static void Close();
-    /// Every request since the start (or the last reset), in order.
+    /// Every request since the engine started, in order.
     static const std::vector<Sheet>& Shared();
-    /// Nothing shared, no sheet shown.
-    static void ResetForTests();
 };
 
 } // namespace engine

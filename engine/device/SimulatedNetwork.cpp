@@ -1,45 +1,52 @@
 #include "engine/device/SimulatedNetwork.h"
 
-#include <atomic>
+#include "engine/core/Engine.h"
 
 namespace engine {
 namespace {
 
-std::atomic<bool> enabled{false};
-std::atomic<bool> online{true};
-// Negative: pings never answer.
-std::atomic<float> pingDelay{SimulatedNetwork::kDefaultPingDelay};
+struct State {
+    bool enabled = false;
+    bool online = true;
+    // Negative: pings never answer.
+    float pingDelay = SimulatedNetwork::kDefaultPingDelay;
+};
+
+/// The current engine's settings, or the defaults with no engine.
+const State& Read() {
+    static const State kDefaults;
+    Engine* engine = Engine::TryCurrent();
+    return engine ? engine->Service<State>() : kDefaults;
+}
+
+State& Write() {
+    return Engine::Current().Service<State>();
+}
 
 } // namespace
 
 void SimulatedNetwork::SetEnabled(bool on) {
-    enabled.store(on);
+    Write().enabled = on;
 }
 bool SimulatedNetwork::IsEnabled() {
-    return enabled.load();
+    return Read().enabled;
 }
 
 void SimulatedNetwork::SetOnline(bool on) {
-    online.store(on);
+    Write().online = on;
 }
 bool SimulatedNetwork::IsOnline() {
-    return online.load();
+    return Read().online;
 }
 
 void SimulatedNetwork::SetPingDelay(float seconds) {
-    pingDelay.store(seconds > 0 ? seconds : 0.0f); // NaN counts as 0
+    Write().pingDelay = seconds > 0 ? seconds : 0.0f; // NaN counts as 0
 }
 void SimulatedNetwork::SetPingNever() {
-    pingDelay.store(-1.0f);
+    Write().pingDelay = -1.0f;
 }
 float SimulatedNetwork::PingDelay() {
-    return pingDelay.load();
-}
-
-void SimulatedNetwork::ResetForTests() {
-    enabled.store(false);
-    online.store(true);
-    pingDelay.store(kDefaultPingDelay);
+    return Read().pingDelay;
 }
 
 } // namespace engine

@@ -4,11 +4,13 @@
 // after the scripted delay of unscaled engine time, counted frame by frame on the engine's clock (so a
 // run repeats to the frame); offline, pings never answer and nothing is reachable. The settings are
 // read when a ping starts, except going offline, which loses every simulated ping still waiting.
-// Process-wide; safe from any thread.
+// The switch and the settings belong to the current engine: a new engine starts with the simulation
+// off, online, with the default delay. With no engine the queries read those defaults and the setters
+// need one. Main thread only.
 
 namespace engine {
 
-/// The process-wide switch and settings of the simulated network.
+/// The current engine's switch and settings of the simulated network.
 class SimulatedNetwork {
 public:
     /// Round trip of a simulated ping unless scripted otherwise, in seconds.
@@ -29,9 +31,6 @@ public:
     static void SetPingNever();
     /// The delay pings started now get, in seconds; negative when they never answer.
     static float PingDelay();
-
-    /// Simulation off, online, default delay.
-    static void ResetForTests();
 };
 
 } // namespace engine

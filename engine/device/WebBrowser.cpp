@@ -1,5 +1,6 @@
 #include "engine/device/WebBrowser.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 #include <spawn.h>
@@ -17,8 +18,7 @@ struct State {
 };
 
 State& S() {
-    static State state;
-    return state;
+    return Engine::Current().Service<State>();
 }
 
 bool IsWebAddress(const std::string& address) {
@@ -63,9 +63,6 @@ void WebBrowser::SetRecording(bool recording) {
 }
 const std::vector<std::string>& WebBrowser::Opened() {
     return S().opened;
-}
-void WebBrowser::ResetForTests() {
-    S() = State{};
 }
 
 } // namespace engine

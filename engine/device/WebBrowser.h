@@ -2,7 +2,8 @@
 // Opens a web address in the desktop's browser. Only http and https addresses are opened; anything
 // else is refused with a log line. The browser is started with xdg-open directly (no shell), so
 // nothing in the address is interpreted. While recording (tests and headless runs) nothing is
-// started: the addresses are kept instead.
+// started: the addresses are kept instead. Recording and the addresses opened belong to the current
+// engine (a new engine opens for real and has opened nothing); main thread only.
 
 #include <string>
 #include <vector>
@@ -15,8 +16,8 @@ public:
     static bool Open(const std::string& address);
     /// Keep addresses instead of opening them.
     static void SetRecording(bool recording);
+    /// Every address opened (or kept) since the engine started, in order.
     static const std::vector<std::string>& Opened();
-    static void ResetForTests();
 };
 
 } // namespace engine

@@ -49,7 +49,11 @@ SimulatorPanel::SimulatorPanel(SDL_Window* window, void* glContext) {
     ImGui_ImplSDL2_InitForOpenGL(window, glContext);
     ImGui_ImplOpenGL3_Init("#version 330 core");
     pingDelay_ = SimulatedNetwork::kDefaultPingDelay;
-    debugView_ = AppInfo::IsEditor();
+}
+
+bool SimulatorPanel::debugView() const {
+    // Read while drawing rather than when made: the panel is made before the engine it shows.
+    return debugView_.value_or(AppInfo::IsEditor());
 }
 
 SimulatorPanel::~SimulatorPanel() {
@@ -88,7 +92,7 @@ void SimulatorPanel::Draw() {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
-    if (debugView_)
+    if (debugView())
         DrawDebugView();
     if (visible_)
         DrawPanel();
@@ -291,7 +295,9 @@ void SimulatorPanel::DrawAnalytics() {
 }
 
 void SimulatorPanel::DrawDebug() {
-    ImGui::Checkbox("Debug view", &debugView_);
+    bool debugView = this->debugView();
+    if (ImGui::Checkbox("Debug view", &debugView))
+        debugView_ = debugView;
 }
 
 } // namespace engine

@@ -19,6 +19,7 @@
 // a dialog is up) are kept from the game. Needs the window's OpenGL context current for its whole
 // life; one at a time.
 
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -50,8 +51,8 @@ public:
 
     bool visible() const { return visible_; }
     void SetVisible(bool visible) { visible_ = visible; }
-    /// Whether the debug lines are drawn; on from the start in editor mode.
-    bool debugView() const { return debugView_; }
+    /// Whether the debug lines are drawn; until set, whether the running engine is in editor mode.
+    bool debugView() const;
     void SetDebugView(bool on) { debugView_ = on; }
 
 private:
@@ -71,7 +72,7 @@ private:
 
     bool visible_ = true;
     bool dialogShown_ = false;
-    bool debugView_ = false;
+    std::optional<bool> debugView_;
     float pingDelay_ = 0.05f;
     char pushText_[256] = {};
 };

@@ -1,6 +1,5 @@
 #include "app/HeadlessRunner.h"
 #include "app/CommandLine.h"
-#include "engine/device/AppPaths.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -23,8 +23,6 @@ struct RunResult {
 };
 
 RunResult RunWith(std::vector<std::string> args) {
-    testing_support::TempFolder state; // the log file goes here, not into the user's folders
-    engine::AppPaths::SetStateDir(state.path().string());
     CommandLine options;
     EXPECT_FALSE(CommandLine::Parse(args, options).has_value());
     std::ostringstream out, err;
@@ -33,7 +31,6 @@ RunResult RunWith(std::vector<std::string> args) {
     r.status = runner.Run(options, out, err);
     r.out = out.str();
     r.err = err.str();
-    engine::AppPaths::ResetForTests();
     return r;
 }
 
@@ -45,6 +42,21 @@ TEST(HeadlessRunner, LoadsTheStartSceneWithItsCatalogueAndRunsTheFrames) {
     EXPECT_NE(r.out.find("Loaded scene 0 \"Start\""), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Catalogue: 11 experiences on the live trail: Crypt of Runes"), std::string::npos);
     EXPECT_NE(r.out.find("Ran 10 frames\n"), std::string::npos);
+}
+
+TEST(HeadlessRunner, ARunWithoutFolderSwitchesKeepsItsFilesInTheTestsOwnFolders) {
+    const std::string temp = std::filesystem::temp_directory_path().string();
+    std::map<std::string, std::string> folders;
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+        const char* value = std::getenv(name);
+        ASSERT_TRUE(value) << name;
+        EXPECT_EQ(std::string(value).rfind(temp + "/", 0), 0u) << name << " is " << value;
+        folders[name] = value;
+    }
+    RunResult r = RunWith({"--headless", "--frames", "1", "--content", SourceDir() + "/content"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::exists(folders["XDG_STATE_HOME"] + "/grimsholt/grimsholt.log"));
+    EXPECT_TRUE(std::filesystem::exists(folders["XDG_DATA_HOME"] + "/grimsholt/settings.db"));
 }
 
 TEST(HeadlessRunner, AStartSceneThatCannotBeReadEndsWithAMessageAndStatus2) {

@@ -2,7 +2,6 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
-#include "engine/device/AppPaths.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +19,6 @@ std::string Source() {
 
 int RunScript(const std::string& script, const testing_support::TempFolder& phone, std::string& out,
               std::string& err) {
-    engine::AppPaths::SetStateDir(phone.File("state"));
     CommandLine options;
     EXPECT_FALSE(CommandLine::Parse({"--headless", "--script", Source() + "/tests/app/scripts/" + script,
                                      "--content", Source() + "/content", "--data-dir", phone.File("data"),
@@ -30,7 +28,6 @@ int RunScript(const std::string& script, const testing_support::TempFolder& phon
     const int status = HeadlessRunner().Run(options, o, e);
     out = o.str();
     err = e.str();
-    engine::AppPaths::ResetForTests();
     return status;
 }
 

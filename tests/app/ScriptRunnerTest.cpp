@@ -1,7 +1,6 @@
 #include "app/ScriptRunner.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
-#include "engine/device/AppPaths.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +18,6 @@ struct ScriptRun {
 
 ScriptRun RunScript(const std::string& script) {
     testing_support::TempFolder folder;
-    engine::AppPaths::SetStateDir(folder.path().string());
     std::ofstream(folder.File("play.txt")) << script;
     const char* source = std::getenv("GRIMSHOLT_SOURCE_DIR");
     CommandLine options;
@@ -32,7 +30,6 @@ ScriptRun RunScript(const std::string& script) {
     r.status = HeadlessRunner().Run(options, out, err);
     r.out = out.str();
     r.err = err.str();
-    engine::AppPaths::ResetForTests();
     return r;
 }
 

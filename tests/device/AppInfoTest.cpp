@@ -1,20 +1,24 @@
 #include "engine/device/AppInfo.h"
 
+#include "engine/core/Engine.h"
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace engine {
 namespace {
 
 TEST(AppInfoTest, DesktopPlayerByDefault) {
-    AppInfo::ResetForTests();
+    Engine engine;
     EXPECT_FALSE(AppInfo::IsEditor());
     EXPECT_FALSE(AppInfo::IsMobilePlatform());
     EXPECT_TRUE(AppInfo::IsPlaying());
     EXPECT_FALSE(AppInfo::QuitRequested());
 }
 
-TEST(AppInfoTest, EditorSwitchAndQuitRequestLastUntilReset) {
-    AppInfo::ResetForTests();
+TEST(AppInfoTest, EditorSwitchAndQuitRequestLastUntilTheEngineEnds) {
+    auto engine = std::make_unique<Engine>();
     AppInfo::SetEditorMode(true);
     AppInfo::Quit();
     EXPECT_TRUE(AppInfo::IsEditor());
@@ -22,7 +26,10 @@ TEST(AppInfoTest, EditorSwitchAndQuitRequestLastUntilReset) {
     EXPECT_TRUE(AppInfo::IsPlaying());
     EXPECT_FALSE(AppInfo::IsMobilePlatform());
 
-    AppInfo::ResetForTests();
+    engine.reset();
+    EXPECT_FALSE(AppInfo::IsEditor());
+    EXPECT_FALSE(AppInfo::QuitRequested());
+    engine = std::make_unique<Engine>();
     EXPECT_FALSE(AppInfo::IsEditor());
     EXPECT_FALSE(AppInfo::QuitRequested());
 }

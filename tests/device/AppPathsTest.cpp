@@ -1,7 +1,8 @@
 #include "engine/device/AppPaths.h"
 
-#include "tests/device/LogCapture.h"
-#include "tests/device/TestFolder.h"
+#include "engine/core/Engine.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sys/stat.h>
 
 namespace engine {
@@ -25,7 +27,7 @@ protected:
                 saved_[name] = value;
             ::unsetenv(name);
         }
-        AppPaths::ResetForTests();
+        engine_ = std::make_unique<Engine>();
     }
     void TearDown() override {
         for (const char* name : kVariables) {
@@ -35,10 +37,11 @@ protected:
             else
                 ::unsetenv(name);
         }
-        AppPaths::ResetForTests();
+        engine_.reset();
     }
 
     std::map<std::string, std::string> saved_;
+    std::unique_ptr<Engine> engine_;
 };
 
 struct EnvironmentCase {
@@ -104,7 +107,7 @@ TEST_F(AppPathsTest, FoldersFollowTheEnvironment) {
     }
 }
 
-TEST_F(AppPathsTest, SettersWinOverTheEnvironmentUntilReset) {
+TEST_F(AppPathsTest, SettersWinOverTheEnvironmentForTheirEngineOnly) {
     ::setenv("HOME", "/home/p", 1);
     ::setenv("XDG_STATE_HOME", "/x/state", 1);
     ::setenv("GRIMSHOLT_DATA_DIR", "/games/save", 1);
@@ -120,31 +123,33 @@ TEST_F(AppPathsTest, SettersWinOverTheEnvironmentUntilReset) {
     EXPECT_EQ(AppPaths::LogFile(), "/switch/state/grimsholt.log");
     EXPECT_EQ(AppPaths::PersistentDataPath(), "/switch/data");
 
-    AppPaths::ResetForTests();
+    engine_.reset();
+    EXPECT_EQ(AppPaths::DataDir(), "/games/save"); // no engine: the environment alone
+    engine_ = std::make_unique<Engine>();
     EXPECT_EQ(AppPaths::DataDir(), "/games/save");
     EXPECT_EQ(AppPaths::CacheDir(), "/games/tiles");
     EXPECT_EQ(AppPaths::StateDir(), "/x/state/grimsholt");
 }
 
 TEST_F(AppPathsTest, EnsureDirCreatesPrivateFoldersWithTheirParents) {
-    TestFolder folder;
-    std::string nested = folder / "a/b/c";
+    testing_support::TempFolder folder;
+    std::string nested = folder.File("a/b/c");
     ASSERT_TRUE(AppPaths::EnsureDir(nested));
     ASSERT_TRUE(AppPaths::EnsureDir(nested)); // an existing folder is fine
     for (const char* path : {"a", "a/b", "a/b/c"}) {
         struct stat info {};
-        ASSERT_EQ(::stat((folder / path).c_str(), &info), 0) << path;
+        ASSERT_EQ(::stat(folder.File(path).c_str(), &info), 0) << path;
         EXPECT_TRUE(S_ISDIR(info.st_mode)) << path;
         EXPECT_EQ(info.st_mode & 0777, 0700u) << path;
     }
 }
 
 TEST_F(AppPathsTest, EnsureDirFailsThroughAFile) {
-    LogCapture log;
-    TestFolder folder;
-    std::ofstream(folder / "file") << "not a folder";
-    EXPECT_FALSE(AppPaths::EnsureDir(folder / "file"));
-    EXPECT_FALSE(AppPaths::EnsureDir(folder / "file/below"));
+    testing_support::LogCapture log;
+    testing_support::TempFolder folder;
+    std::ofstream(folder.File("file")) << "not a folder";
+    EXPECT_FALSE(AppPaths::EnsureDir(folder.File("file")));
+    EXPECT_FALSE(AppPaths::EnsureDir(folder.File("file/below")));
     EXPECT_EQ(log.Count(LogLevel::Warning), 2);
 }
 

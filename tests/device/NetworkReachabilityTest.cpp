@@ -1,5 +1,6 @@
 #include "engine/device/NetworkReachability.h"
 
+#include "engine/core/Engine.h"
 #include "engine/device/SimulatedNetwork.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ TEST(NetworkReachabilityTest, ANonLoopbackInterfaceThatIsUpWithAnAddressIsALocal
 }
 
 TEST(NetworkReachabilityTest, TheSimulatedNetworkDecidesWhileEnabledAndTheSystemOtherwise) {
-    SimulatedNetwork::ResetForTests();
+    Engine engine;
     const auto system = NetworkReachability::SystemInterfaces();
     EXPECT_TRUE(std::any_of(system.begin(), system.end(), [](const Interface& i) { return i.loopback; }));
     EXPECT_EQ(NetworkReachability::Current(), NetworkReachability::FromInterfaces(system));
@@ -46,7 +47,6 @@ TEST(NetworkReachabilityTest, TheSimulatedNetworkDecidesWhileEnabledAndTheSystem
     EXPECT_EQ(NetworkReachability::Current(), Kind::NotReachable);
     SimulatedNetwork::SetOnline(true);
     EXPECT_EQ(NetworkReachability::Current(), Kind::ReachableViaLocalAreaNetwork);
-    SimulatedNetwork::ResetForTests();
 }
 
 TEST(NetworkReachabilityTest, KindsHaveTheirNames) {

@@ -15,9 +15,6 @@ using Answer = PermissionService::Answer;
 
 class PermissionServiceTest : public testing_support::EngineTest {
 protected:
-    PermissionServiceTest() { PermissionService::ResetForTests(); }
-    ~PermissionServiceTest() override { PermissionService::ResetForTests(); }
-
     /// Requests `name`, recording each answer as "<name> <Answer>".
     void Ask(const std::string& name) {
         PermissionService::Request(
@@ -42,7 +39,7 @@ TEST_F(PermissionServiceTest, AScriptedAnswerArrivesAtTheNextCompletionPointAndS
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(PermissionService::Name(c.answer));
-        PermissionService::ResetForTests();
+        Restart();
         answers.clear();
         const std::string name = PermissionService::kCamera;
         EXPECT_FALSE(PermissionService::IsGranted(name));
@@ -135,13 +132,13 @@ TEST_F(PermissionServiceTest, CallbacksMayBeEmptyThrowOrRequestAgain) {
     EXPECT_EQ(answers.size(), 2u);
 }
 
-TEST_F(PermissionServiceTest, ResetForgetsStateAndDropsWaitingRequests) {
+TEST_F(PermissionServiceTest, ANewEngineForgetsStateAndDropsWaitingRequests) {
     const std::string name = PermissionService::kFineLocation;
     PermissionService::SetState(name, true);
     Ask(PermissionService::kCamera);
     PermissionService::SetNextAnswer(PermissionService::kPostNotifications, Answer::Granted);
     Ask(PermissionService::kPostNotifications); // its answer is already on its way
-    PermissionService::ResetForTests();
+    Restart();
     Frames(3);
     EXPECT_TRUE(answers.empty());
     EXPECT_FALSE(PermissionService::IsGranted(name));

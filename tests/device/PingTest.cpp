@@ -24,11 +24,7 @@ using testing_support::kFrameTime;
 
 class SimulatedPingTest : public testing_support::EngineTest {
 protected:
-    SimulatedPingTest() {
-        SimulatedNetwork::ResetForTests();
-        SimulatedNetwork::SetEnabled(true);
-    }
-    ~SimulatedPingTest() override { SimulatedNetwork::ResetForTests(); }
+    SimulatedPingTest() { SimulatedNetwork::SetEnabled(true); }
 };
 
 TEST_F(SimulatedPingTest, AnswersOnTheFrameWhereTheDelayOfUnscaledTimeHasPassed) {
@@ -107,7 +103,7 @@ TEST_F(SimulatedPingTest, PingsThatNeverAnswer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SimulatedNetwork::ResetForTests();
+        Restart();
         SimulatedNetwork::SetEnabled(true);
         SimulatedNetwork::SetPingDelay(0.5f);
         c.before();
@@ -189,8 +185,6 @@ bool HasIpv6Loopback() {
 
 class RealPingTest : public testing_support::EngineTest {
 protected:
-    RealPingTest() { SimulatedNetwork::ResetForTests(); }
-
     /// Runs frames, giving the background probe time between them, until `ping` is done or 5 s of
     /// real time have gone.
     void FramesUntilDone(const Ping& ping) {

@@ -1,8 +1,8 @@
 #include "engine/device/SettingsDatabase.h"
 
 #include "tests/device/ChildProcess.h"
-#include "tests/device/LogCapture.h"
-#include "tests/device/TestFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -58,9 +58,9 @@ std::vector<std::string> FilesStartingWith(const std::string& folder, const std:
 
 class SettingsDatabaseTest : public ::testing::Test {
 protected:
-    LogCapture log_;
-    TestFolder folder_;
-    std::string path_ = folder_ / "settings.db";
+    testing_support::LogCapture log_;
+    testing_support::TempFolder folder_;
+    std::string path_ = folder_.File("settings.db");
 };
 
 // Keys and values a player's names, notes and choices may hold; none may be read as SQL.
@@ -252,8 +252,8 @@ TEST_F(SettingsDatabaseTest, CorruptFileIsMovedAsideAndANewStoreStarted) {
     const std::regex asideName(R"(settings\.db\.corrupt-\d{8}-\d{6})");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TestFolder folder;
-        std::string path = folder / "settings.db";
+        testing_support::TempFolder folder;
+        std::string path = folder.File("settings.db");
         c.make(path);
         std::string original = ReadFile(path);
         std::string originalLog = fs::exists(path + "-wal") ? ReadFile(path + "-wal") : "";
@@ -264,12 +264,12 @@ TEST_F(SettingsDatabaseTest, CorruptFileIsMovedAsideAndANewStoreStarted) {
         EXPECT_TRUE(store.IsPersistent());
         EXPECT_EQ(log_.Count(LogLevel::Error, {path, "moved it aside"}), errorsBefore + 1);
 
-        std::vector<std::string> aside = FilesStartingWith(folder.Path(), "settings.db.corrupt-");
+        std::vector<std::string> aside = FilesStartingWith(folder.path().string(), "settings.db.corrupt-");
         ASSERT_GE(aside.size(), 1u);
         EXPECT_TRUE(std::regex_match(aside[0], asideName)) << aside[0];
-        EXPECT_TRUE(ReadFile(folder / aside[0]) == original) << "the file moved aside was changed";
+        EXPECT_TRUE(ReadFile(folder.File(aside[0])) == original) << "the file moved aside was changed";
         if (!originalLog.empty()) {
-            EXPECT_TRUE(ReadFile(folder / (aside[0] + "-wal")) == originalLog) << "its log was changed";
+            EXPECT_TRUE(ReadFile(folder.File(aside[0] + "-wal")) == originalLog) << "its log was changed";
         }
 
         EXPECT_FALSE(store.HasKey("key-1"));
@@ -277,13 +277,14 @@ TEST_F(SettingsDatabaseTest, CorruptFileIsMovedAsideAndANewStoreStarted) {
         store.Close();
         ASSERT_TRUE(store.Open(path));
         EXPECT_EQ(store.GetString("fresh"), "start");
-        EXPECT_EQ(FilesStartingWith(folder.Path(), "settings.db.corrupt-"), aside); // nothing moved twice
+        EXPECT_EQ(FilesStartingWith(folder.path().string(), "settings.db.corrupt-"),
+                  aside); // nothing moved twice
     }
 }
 
 TEST_F(SettingsDatabaseTest, UnusableFolderKeepsSettingsInMemory) {
-    WriteFile(folder_ / "not-a-folder", "x");
-    std::string path = folder_ / "not-a-folder/settings.db";
+    WriteFile(folder_.File("not-a-folder"), "x");
+    std::string path = folder_.File("not-a-folder/settings.db");
     SettingsDatabase store;
     EXPECT_FALSE(store.Open(path));
     EXPECT_TRUE(store.IsOpen());

@@ -1,6 +1,7 @@
 #include "engine/device/ShareSheet.h"
 
-#include "tests/device/LogCapture.h"
+#include "engine/core/Engine.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,8 @@ using Sheet = ShareSheet::Sheet;
 
 class ShareSheetTest : public ::testing::Test {
 protected:
-    ShareSheetTest() { ShareSheet::ResetForTests(); }
-    ~ShareSheetTest() override { ShareSheet::ResetForTests(); }
-
-    LogCapture log;
+    testing_support::LogCapture log;
+    Engine engine;
 };
 
 TEST_F(ShareSheetTest, EachShareIsLoggedRecordedAndShownUntilClosed) {

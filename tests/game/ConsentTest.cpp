@@ -19,22 +19,7 @@ namespace {
 
 class Consent : public testing_support::GameTest {
 protected:
-    Consent() {
-        AnalyticsService::ResetForTests();
-        PushService::ResetForTests();
-        PermissionService::ResetForTests();
-        AppInfo::ResetForTests();
-    }
-    ~Consent() override {
-        AnalyticsManager::instance = nullptr;
-        NotificationsManager::instance = nullptr;
-        AnalyticsService::ResetForTests();
-        PushService::ResetForTests();
-        PermissionService::ResetForTests();
-        AppInfo::ResetForTests();
-    }
     AnalyticsManager* StartAnalytics() {
-        AnalyticsManager::instance = nullptr;
         return GameObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
     }
 };
@@ -54,7 +39,7 @@ TEST_F(Consent, AChoiceIsStoredAndAppliedAgainAtTheNextStart) {
     StartAnalytics()->SetAllowed(true);
     EXPECT_EQ(SettingsStore::GetString("analytics"), "True");
     EXPECT_THAT(AnalyticsService::Calls(), ElementsAre(kRefused, "collection off", kGiven, "collection on"));
-    AnalyticsService::ResetForTests();
+    Restart();
     StartAnalytics();
     EXPECT_THAT(AnalyticsService::Calls(), ElementsAre(kGiven, "collection on"));
 }
@@ -66,7 +51,7 @@ TEST_F(Consent, AStoredValueThatCannotBeReadRefusesAndStays) {
     };
     for (Case c : {Case{"TRUE", kGiven}, Case{"false", kRefused}, Case{"maybe", kRefused}}) {
         SettingsStore::SetString("analytics", c.stored);
-        AnalyticsService::ResetForTests();
+        Restart();
         StartAnalytics();
         ASSERT_EQ(AnalyticsService::Calls().size(), 2u) << c.stored;
         EXPECT_EQ(AnalyticsService::Calls()[0], c.applied) << c.stored;

@@ -1,5 +1,6 @@
 #pragma once
-// An engine with every game type registered and a settings store of the test's own.
+// An engine with every game type registered and a settings store of the test's own, which a restart
+// opens again.
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/device/SettingsStore.h"
@@ -21,7 +22,10 @@ protected:
         RegisterGameTypes(engine::TypeRegistry::Global());
         engine::SettingsStore::Open(folder.File("settings.db"));
     }
-    ~GameTest() override { engine::SettingsStore::Close(); }
+    void Restart() override {
+        EngineTest::Restart();
+        engine::SettingsStore::Open(folder.File("settings.db"));
+    }
 
     /// An experience owned by the test.
     Tovik::DataAssets::ARExperience* Experience(int id, double latitude, double longitude,

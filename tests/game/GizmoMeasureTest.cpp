@@ -13,8 +13,6 @@ namespace {
 
 class GizmoMeasureTest : public testing_support::GameTest {
 protected:
-    ~GizmoMeasureTest() override { AppInfo::ResetForTests(); }
-
     /// A measure at (1, 2, 3) to a target at `to`.
     GizmoMeasure* Measure(Vector3 to) {
         GameObject* target = GameObject::Create("Target");

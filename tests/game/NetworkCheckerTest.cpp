@@ -12,7 +12,6 @@ namespace {
 class Connectivity : public testing_support::GameTest {
 protected:
     Connectivity() { SimulatedNetwork::SetEnabled(true); }
-    ~Connectivity() override { SimulatedNetwork::ResetForTests(); }
 
     /// Runs one probe to its end and gives its result, or nothing when it never called back.
     std::optional<bool> Probe() {

@@ -16,18 +16,20 @@ constexpr const char* kCamera = PermissionService::kCamera;
 
 class Permissions : public testing_support::GameTest {
 protected:
-    Permissions() {
-        PermissionService::ResetForTests();
+    Permissions() { AddUIManager(); }
+    void Restart() override {
+        GameTest::Restart();
+        AddUIManager();
+    }
+
+    /// The screen manager, knowing the login screen.
+    void AddUIManager() {
         GameObject* managerObject = GameObject::Create("UIManager");
         UIManager* manager = managerObject->AddComponent<UIManager>();
         Tovik::data::UIPanel login;
         login.panelName = "login";
         login.panelObjectReference.key = "screens/login";
         manager->uiElements.push_back(login);
-    }
-    ~Permissions() override {
-        PermissionService::ResetForTests();
-        UIManager::instance = nullptr;
     }
 
     /// The "permissions" screen as its content builds it: the location request panel shows first.
@@ -106,7 +108,7 @@ TEST_F(Permissions, ADenialShowsItsPanelStoresMinusOneAndArmsTheReCheck) {
     for (Case c : {Case{kCamera, Answer::Denied, "CameraPermission", "DeniedCamera"},
                    Case{kCamera, Answer::DeniedForGood, "CameraPermission", "DeniedCamera"},
                    Case{kLocation, Answer::Denied, "LocationPermission", "DeniedLocation"}}) {
-        PermissionService::ResetForTests();
+        Restart();
         SettingsStore::DeleteAll();
         PermissionsManager* pm = OpenScreen();
         PermissionService::SetNextAnswer(c.name, c.answer);

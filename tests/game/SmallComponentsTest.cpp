@@ -25,10 +25,6 @@ namespace {
 
 class SmallComponents : public testing_support::GameTest {
 protected:
-    ~SmallComponents() override {
-        AppInfo::ResetForTests();
-        WebBrowser::ResetForTests();
-    }
     /// An interface rectangle of `w` x `h` canvas units, laid out.
     RectTransform* Rectangle(float w, float h) {
         GameObject* canvas = GameObject::Create("Canvas");

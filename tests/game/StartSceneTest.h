@@ -21,23 +21,11 @@ class StartSceneTest : public GameTest {
 protected:
     StartSceneTest() {
         engine::SimulatedNetwork::SetEnabled(true);
-        engine::PermissionService::ResetForTests();
-        engine::AppInfo::ResetForTests();
         const char* source = std::getenv("GRIMSHOLT_SOURCE_DIR");
         library.Open(std::string(source ? source : ".") + "/content");
         engine->SetSceneSource(&library);
         StartBundles();
     }
-    ~StartSceneTest() override {
-        engine::SimulatedNetwork::ResetForTests();
-        engine::PermissionService::ResetForTests();
-        engine::AppInfo::ResetForTests();
-        Tovik::GlobalSettings::instance = nullptr;
-        Tovik::Managers::OnSceneLoadedState::instance = nullptr;
-        Tovik::UI::UIManager::instance = nullptr;
-        Tovik::User::UserManager::instance = nullptr;
-    }
-
     void StartBundles(int64_t bytesPerSecond = 0) {
         engine::ContentBundles::Options options;
         options.address = GRIMSHOLT_DEFAULT_CONTENT_ADDRESS;

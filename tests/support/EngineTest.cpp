@@ -1,6 +1,5 @@
 #include "tests/support/EngineTest.h"
 
-#include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace testing_support {
@@ -31,12 +30,16 @@ EngineTest::EngineTest() {
     engine::RegisterCoreTypes(engine::TypeRegistry::Global());
     engine = std::make_unique<engine::Engine>();
     engine->SetSceneSource(&scenes);
-    engine::Time::SetTimeScale(1);
 }
 
 EngineTest::~EngineTest() {
     engine.reset();
-    engine::Time::SetTimeScale(1);
+}
+
+void EngineTest::Restart() {
+    engine.reset();
+    engine = std::make_unique<engine::Engine>();
+    engine->SetSceneSource(&scenes);
 }
 
 } // namespace testing_support

@@ -1,6 +1,8 @@
 #pragma once
 // A fresh engine per test, with the core types registered, standard error silenced and the log
-// captured. Frames run on a fixed frame time so runs repeat exactly.
+// captured. Frames run on a fixed frame time so runs repeat exactly. Every engine service (the clock,
+// the device services, the settings store) belongs to the engine, so each test starts clean without
+// resetting anything.
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneSource.h"
@@ -46,6 +48,9 @@ protected:
     void TearDown() override { engine.reset(); }
 
     void Frames(int count, float frameTime = kFrameTime) { engine->RunFrames(count, frameTime); }
+    /// Ends the engine and starts a fresh one on the same scenes, as the next start of the program
+    /// does: the clock, the device services and the game's singletons start over.
+    virtual void Restart();
 
     LogCapture log;
     std::unique_ptr<engine::Engine> engine;

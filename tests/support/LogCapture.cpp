@@ -37,6 +37,17 @@ int LogCapture::Count(std::string_view text) const {
     return n;
 }
 
+int LogCapture::Count(engine::LogLevel level, std::initializer_list<std::string_view> parts) const {
+    int n = 0;
+    for (auto& e : entries_) {
+        bool all = e.level == level;
+        for (std::string_view part : parts)
+            all = all && e.text.find(part) != std::string::npos;
+        n += all ? 1 : 0;
+    }
+    return n;
+}
+
 int LogCapture::ErrorCount() const {
     int n = 0;
     for (auto& e : entries_)

@@ -28,8 +28,6 @@ int CountYellow(const Frame& frame, int x0, int y0, int x1, int y1) {
 
 class DebugViewWindowTest : public testing_support::InWindowTest {
 protected:
-    ~DebugViewWindowTest() override { AppInfo::ResetForTests(); }
-
     void Measure(Vector3 from, Vector3 to) {
         GameObject* target = GameObject::Create("Target");
         target->transform().SetPosition(to);
@@ -40,9 +38,9 @@ protected:
 };
 
 TEST_F(DebugViewWindowTest, TheMeasuredLineIsDrawnWhereTheCameraSeesIt) {
-    AppInfo::SetEditorMode(true);
     if (!OpenWindow())
         return;
+    AppInfo::SetEditorMode(true);
     ASSERT_TRUE(panel->debugView()) << "the debug view is on from the start in editor mode";
     GameObject* camera = GameObject::Create("Camera");
     camera->transform().SetPosition(Vector3(0, 0, -5));

@@ -45,10 +45,7 @@ std::string Clipboard() {
     return copy;
 }
 
-class ShareSheetWindowTest : public testing_support::InWindowTest {
-protected:
-    ~ShareSheetWindowTest() override { engine::ShareSheet::ResetForTests(); }
-};
+class ShareSheetWindowTest : public testing_support::InWindowTest {};
 
 TEST_F(ShareSheetWindowTest, TheSheetIsDrawnWhileAShareWaitsAndCopyAddressPutsTheAddressOnTheClipboard) {
     if (!OpenWindow())

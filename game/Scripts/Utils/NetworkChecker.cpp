@@ -5,6 +5,7 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/device/Ping.h"
+#include "engine/device/PingService.h"
 
 #include <optional>
 
@@ -13,7 +14,8 @@ void NetworkChecker::IsConnectedToInternet(std::function<void(bool)> onComplete)
 }
 
 engine::Routine NetworkChecker::CheckInternet(std::function<void(bool)> onComplete) {
-    std::optional<engine::Ping> ping(std::in_place, probeAddress);
+    std::optional<engine::Ping> ping(std::in_place,
+                                     engine::Engine::Current().Service<engine::PingService>().probeAddress());
     const float timeout = 2.0f;
     float elapsed = 0;
     co_await engine::WaitForSeconds(1);

@@ -1,19 +1,15 @@
 #pragma once
-// The connectivity test: a ping of the probe address, answered within about 3 seconds or counted as
-// failed. The web client and the AR session continue their work in its callback.
+// The connectivity test: a ping of the engine's probe address (PingService::probeAddress), answered
+// within about 3 seconds or counted as failed. The web client and the AR session continue their work
+// in its callback.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 
 #include <functional>
-#include <string>
 
 class NetworkChecker : public engine::Behaviour {
 public:
-    /// The address the probe pings: a setting, given by the program at start-up (the content server's
-    /// host, or loopback when the content comes from a local folder).
-    static inline std::string probeAddress = "127.0.0.1";
-
     /// Starts one probe and calls `onComplete` with true when the probe address answered in time, false
     /// otherwise. The probe runs on the engine's routine host, so it outlives the caller's scene.
     static void IsConnectedToInternet(std::function<void(bool)> onComplete);
