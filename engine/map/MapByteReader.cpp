@@ -13,6 +13,7 @@ bool MapByteReader::Take(size_t count, const char*& data) {
     if (bytes_.size() - at_ < count) {
         failed_ = true;
         failedAt_ = at_;
+        failedSection_ = section_;
         return false;
     }
     data = bytes_.data() + at_;
@@ -112,6 +113,7 @@ bool MapByteReader::Fits(uint64_t count, size_t size) {
     if (count > (bytes_.size() - at_) / size) {
         failed_ = true;
         failedAt_ = at_;
+        failedSection_ = section_;
         return false;
     }
     return true;
@@ -122,7 +124,7 @@ std::string MapByteReader::NotThisKind(std::string_view magic) const {
 }
 
 std::string MapByteReader::Truncated() const {
-    return file_ + ": the " + what_ + " is cut short inside " + section_ + " (at byte " +
+    return file_ + ": the " + what_ + " is cut short inside " + failedSection_ + " (at byte " +
            std::to_string(failedAt_) + " of " + std::to_string(bytes_.size()) + ")";
 }
 

@@ -55,6 +55,7 @@ private:
     std::string file_;
     std::string what_;
     std::string section_ = "its header";
+    std::string failedSection_;
     size_t at_ = 0;
     size_t failedAt_ = 0;
     bool failed_ = false;

@@ -162,6 +162,10 @@ std::vector<MapTile> TileCutter::Cut(int c0, int r0, int c1, int r1) const {
                 piece = Clip(piece, [&](Point3 p) { return x1 - p.x; });
                 piece = Clip(piece, [&](Point3 p) { return p.z - z0; });
                 piece = Clip(piece, [&](Point3 p) { return z1 - p.z; });
+                for (Point3& p : piece) { // a crossing point computed a hair outside goes on the border
+                    p.x = std::clamp(p.x, x0, x1);
+                    p.z = std::clamp(p.z, z0, z1);
+                }
                 for (size_t i = 1; i + 1 < piece.size(); ++i) {
                     const Point3 corners[3] = {piece[0], piece[i], piece[i + 1]};
                     if (Length(Cross(Sub(corners[1], corners[0]), Sub(corners[2], corners[0]))) > 1e-9)
