@@ -272,9 +272,14 @@ public:
     }
 
     bool Empty() const { return minX_ > maxX_; }
-    double minX_ = INFINITY, maxX_ = -INFINITY, minZ_ = INFINITY, maxZ_ = -INFINITY;
+    /// The extent of everything meshed so far, metres.
+    double MinX() const { return minX_; }
+    double MaxX() const { return maxX_; }
+    double MinZ() const { return minZ_; }
+    double MaxZ() const { return maxZ_; }
 
 private:
+    double minX_ = INFINITY, maxX_ = -INFINITY, minZ_ = INFINITY, maxZ_ = -INFINITY;
     const MapProjection& projection_;
     TileCutter& cutter_;
 };
@@ -472,8 +477,8 @@ bool MapBuilder::Build(const std::string& extractFile, std::string& error) {
     }
     triangleCount_ = cutter.TriangleCount();
 
-    const int c0 = cutter.TileOf(mesher.minX_), c1 = cutter.TileOf(mesher.maxX_);
-    const int r0 = cutter.TileOf(mesher.minZ_), r1 = cutter.TileOf(mesher.maxZ_);
+    const int c0 = cutter.TileOf(mesher.MinX()), c1 = cutter.TileOf(mesher.MaxX());
+    const int r0 = cutter.TileOf(mesher.MinZ()), r1 = cutter.TileOf(mesher.MaxZ());
     tiles_ = cutter.Cut(c0, r0, c1, r1);
     index_ = engine::MapIndex();
     index_.centreLat = options_.centreLat;
