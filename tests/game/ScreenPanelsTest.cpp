@@ -84,6 +84,44 @@ TEST_F(ScreenPanels, GoingBackBeforeTheReplacedScreenHasGoneKeepsIt) {
     EXPECT_EQ(manager->breadcrumbs, History{"start"});
 }
 
+TEST_F(ScreenPanels, GoingBackWhileTheNewScreenLoadsCancelsThatLoad) {
+    Open("start");
+    manager->LoadPanelFromNameAndAddBreadcrumb("permissions");
+    manager->GoBack(); // before "permissions" has landed
+    Frames(120);
+    EXPECT_EQ(Count("StartScreen"), 1);
+    EXPECT_EQ(Count("PermissionsScreen"), 0);
+    EXPECT_EQ(manager->breadcrumbs, History{"start"});
+    EXPECT_EQ(Tovik::Utils::BackgroundDownloader::Bundles().HoldCount("screen-permissions"), 0);
+
+    Open("login"); // replaces "start", and leaves nothing else behind
+    EXPECT_EQ(Count("StartScreen"), 0);
+    EXPECT_EQ(Count("PermissionsScreen"), 0);
+    EXPECT_EQ(Count("LoginScreen"), 1);
+    EXPECT_EQ(manager->breadcrumbs, (History{"start", "login"}));
+}
+
+TEST_F(ScreenPanels, AskingForTheLiveScreenBeneathAnAdditiveOneReturnsToIt) {
+    Open("map");
+    Open("about");
+    Open("map");
+    EXPECT_EQ(Count("AboutScreen"), 0);
+    EXPECT_EQ(Count("MapScreen"), 1);
+    EXPECT_EQ(manager->breadcrumbs, History{"map"});
+    log.Clear();
+    manager->GoBack();
+    EXPECT_TRUE(log.Contains("Cannot go back further."));
+}
+
+TEST_F(ScreenPanels, AnUnloadAfterAFrameTakesTheInstanceThatIsLiveAfterTheWait) {
+    manager->UnloadPanel("about", true);
+    GameObject* landed = GameObject::Create("AboutScreen"); // a load that lands during the wait
+    manager->GetPanelFromName("about")->assetInScene = landed;
+    Frames(2);
+    EXPECT_EQ(Count("AboutScreen"), 0);
+    EXPECT_FALSE(manager->GetPanelFromName("about")->assetInScene);
+}
+
 TEST_F(ScreenPanels, AnAdditivePanelLiesOverTheMapAndGoingBackReloadsNothing) {
     Open("map");
     Open("about"); // the one additive screen
