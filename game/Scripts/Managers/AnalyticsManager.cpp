@@ -48,3 +48,5 @@ void AnalyticsManager::ApplyAnalytics(bool allowed) {
                    {S::ConsentType::AnalyticsStorage, allowed ? S::ConsentStatus::Granted : denied}});
     S::SetAnalyticsCollectionEnabled(allowed);
 }
+
+void AnalyticsManager::LogEvent(const std::string&, const std::string&) {}

@@ -8,7 +8,8 @@
 
 void NotificationsManager::Register(engine::TypeRegistry& r) {
     r.Component<NotificationsManager>("NotificationsManager")
-        .Field("debugLog", &NotificationsManager::debugLog);
+        .Field("debugLog", &NotificationsManager::debugLog)
+        .Method("GetToken", &NotificationsManager::GetToken);
 }
 
 void NotificationsManager::Awake() {
@@ -59,4 +60,16 @@ void NotificationsManager::OnTokenReceived(const std::string& token) {
 void NotificationsManager::OnMessageReceived(const std::string& sender) {
     if (debugLog)
         engine::Log::Message("Received a new message from: " + sender);
+}
+
+void NotificationsManager::GetToken() {
+    engine::Ref<NotificationsManager> self = this;
+    engine::PushService::GetTokenAsync().OnCompleted([self](const engine::AsyncOperation& request) {
+        if (!self || !self->debugLog)
+            return;
+        if (request.succeeded())
+            engine::Log::Message("Token: " + MaskToken(engine::PushService::token()));
+        else
+            engine::Log::Warning("Token: none, " + request.error());
+    });
 }
