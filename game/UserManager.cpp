@@ -6,6 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/device/SettingsStore.h"
 #include "game/Scripts/Managers/GlobalSettings.h"
+#include "game/Scripts/Utils/ClaimSingleton.h"
 
 #include <stdexcept>
 
@@ -16,12 +17,8 @@ void UserManager::Register(engine::TypeRegistry& r) {
 }
 
 void UserManager::Awake() {
-    if (instance) {
-        engine::Engine::DestroyImmediate(this);
-        return;
-    }
-    instance = this;
-    engine::Engine::DontDestroyOnLoad(&gameObject());
+    Utils::ClaimSingleton(instance, this, Utils::SingletonLifetime::Run,
+                          Utils::SingletonCopy::RemovesComponent);
 }
 
 namespace {

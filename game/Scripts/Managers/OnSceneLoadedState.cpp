@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/Scripts/Utils/BackgroundDownloader.h"
+#include "game/Scripts/Utils/ClaimSingleton.h"
 
 namespace Tovik::Managers {
 
@@ -24,12 +25,9 @@ void OnSceneLoadedState::Register(engine::TypeRegistry& r) {
 }
 
 void OnSceneLoadedState::OnEnable() {
-    if (instance) {
-        engine::Engine::DestroyImmediate(this);
+    if (!Utils::ClaimSingleton(instance, this, Utils::SingletonLifetime::Run,
+                               Utils::SingletonCopy::RemovesComponent))
         return;
-    }
-    instance = this;
-    engine::Engine::DontDestroyOnLoad(&gameObject());
     // Kept for the whole run; bound to this component, so it cannot outlive it.
     engine::Engine::Current().sceneLoaded.AddListener(this, &OnSceneLoadedState::OnSceneLoaded);
 }

@@ -8,6 +8,7 @@
 #include "game/Scripts/Managers/OnSceneLoadedState.h"
 #include "game/Scripts/UI/AssetReleaseOnDestroy.h"
 #include "game/Scripts/Utils/BackgroundDownloader.h"
+#include "game/Scripts/Utils/ClaimSingleton.h"
 
 #include <algorithm>
 
@@ -27,11 +28,9 @@ void UIManager::Register(engine::TypeRegistry& r) {
 }
 
 void UIManager::OnEnable() {
-    if (instance) {
-        engine::Engine::DestroyImmediate(this);
+    if (!Utils::ClaimSingleton(instance, this, Utils::SingletonLifetime::Scene,
+                               Utils::SingletonCopy::RemovesComponent))
         return;
-    }
-    instance = this;
     if (!backgroundDownloader) {
         backgroundDownloader = engine::Engine::FindFirstObjectByType<Utils::BackgroundDownloader>();
         if (backgroundDownloader)

@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/device/PermissionService.h"
 #include "engine/device/PushService.h"
+#include "game/Scripts/Utils/ClaimSingleton.h"
 
 void NotificationsManager::Register(engine::TypeRegistry& r) {
     r.Component<NotificationsManager>("NotificationsManager")
@@ -13,11 +14,9 @@ void NotificationsManager::Register(engine::TypeRegistry& r) {
 }
 
 void NotificationsManager::Awake() {
-    if (instance) {
-        engine::Engine::DestroyImmediate(&gameObject());
+    if (!Tovik::Utils::ClaimSingleton(instance, this, Tovik::Utils::SingletonLifetime::Scene,
+                                      Tovik::Utils::SingletonCopy::RemovesObject))
         return;
-    }
-    instance = this;
     if (!engine::PermissionService::IsGranted(engine::PermissionService::kPostNotifications))
         engine::PermissionService::Request(engine::PermissionService::kPostNotifications);
     engine::Ref<NotificationsManager> self = this;
