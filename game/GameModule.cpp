@@ -42,6 +42,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     engine::RegisterUiTypes(registry);
     engine::RegisterAudioTypes(registry);
     ARRig::RegisterEnums(registry);
+    ARRig::Register(registry);
     Tovik::DataAssets::ARExperience::Register(registry);
     Tovik::DataAssets::ARExperienceList::Register(registry);
     Tovik::GlobalSettings::Register(registry);

@@ -1,10 +1,12 @@
 #include "game/UserManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/device/SettingsStore.h"
 #include "game/Scripts/Managers/GlobalSettings.h"
+#include "game/Scripts/Utils/ClaimSingleton.h"
 
 #include <stdexcept>
 
@@ -15,12 +17,8 @@ void UserManager::Register(engine::TypeRegistry& r) {
 }
 
 void UserManager::Awake() {
-    if (instance) {
-        engine::Engine::DestroyImmediate(this);
-        return;
-    }
-    instance = this;
-    engine::Engine::DontDestroyOnLoad(&gameObject());
+    Utils::ClaimSingleton(instance, this, Utils::SingletonLifetime::Run,
+                          Utils::SingletonCopy::RemovesComponent);
 }
 
 namespace {
@@ -29,10 +27,21 @@ std::string FlagKey(int id) {
 }
 } // namespace
 
+const DataAssets::ARExperienceList* UserManager::Catalogue() {
+    if (GlobalSettings::instance && GlobalSettings::instance->aRExperienceList)
+        return GlobalSettings::instance->aRExperienceList.Get();
+    engine::Log::Error("There is no catalogue; no experience counts as completed.");
+    return nullptr;
+}
+
 UserManager::ProgressMap UserManager::GetExperienceProgress() const {
+    const DataAssets::ARExperienceList* list = Catalogue();
+    return list ? ProgressOf(*list) : ProgressMap{};
+}
+
+UserManager::ProgressMap UserManager::ProgressOf(const DataAssets::ARExperienceList& list) {
     ProgressMap progress;
-    const auto& experiences = GlobalSettings::instance->aRExperienceList->Experiences();
-    for (const auto& experience : experiences) {
+    for (const auto& experience : list.Experiences()) {
         const int id = experience->ExperienceID();
         for (auto& [existing, value] : progress)
             if (existing == id)
@@ -63,7 +72,10 @@ void UserManager::SetExperienceProgress(int id, bool completed) {
 }
 
 bool UserManager::HasCompletedAll() const {
-    for (auto& [id, completed] : GetExperienceProgress())
+    const DataAssets::ARExperienceList* list = Catalogue();
+    if (!list)
+        return false;
+    for (auto& [id, completed] : ProgressOf(*list))
         if (!completed)
             return false;
     return true;

@@ -14,6 +14,10 @@ namespace engine {
 class TypeRegistry;
 }
 
+namespace Tovik::DataAssets {
+class ARExperienceList;
+}
+
 namespace Tovik::User {
 
 class UserManager : public engine::Behaviour {
@@ -38,19 +42,26 @@ public:
     /// The progress map of the current catalogue. A listed experience without a flag gets "False"
     /// written for it; a flag that reads as neither true nor false (in any case, blanks around it
     /// allowed) counts as not completed and is left as it is. Two experiences with one id make the
-    /// query fail with an error.
+    /// query fail with an error. Without a catalogue (no GlobalSettings, or none set on it) an error is
+    /// logged and the map is empty: nothing counts as completed.
     ProgressMap GetExperienceProgress() const;
     /// False for an id that is not in the current catalogue, whatever its flag says.
     bool IsExperiencecCompleted(int id) const;
     /// Writes "True" or "False" under "experience:" + id.
     void SetExperienceProgress(int id, bool completed);
-    /// True when every experience of the current catalogue is completed; true for an empty one.
+    /// True when every experience of the current catalogue is completed; true for an empty one, false
+    /// without one.
     bool HasCompletedAll() const;
 
     void SetAvatar(int index);
     bool PreviouslySetAvatar() const;
     /// The stored avatar index, 0 when none is stored.
     int GetAvatar() const;
+
+private:
+    /// The current catalogue; null, with an error logged, when there is none.
+    static const DataAssets::ARExperienceList* Catalogue();
+    static ProgressMap ProgressOf(const DataAssets::ARExperienceList& list);
 };
 
 } // namespace Tovik::User

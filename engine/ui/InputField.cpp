@@ -1,10 +1,16 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
+#include "engine/ui/FontMetrics.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Utf8.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -37,6 +43,8 @@ void InputField::Register(TypeRegistry& r) {
         .Field("placeholder", &InputField::placeholder)
         .Field("onValueChanged", &InputField::onValueChanged)
         .Field("onEndEdit", &InputField::onEndEdit)
+        .Field("caretWidth", &InputField::caretWidth)
+        .Field("caretBlinkRate", &InputField::caretBlinkRate)
         .Method("SetText", &InputField::SetText)
         .Method("SetTextWithoutNotify", &InputField::SetTextWithoutNotify)
         .Method("ActivateInputField", &InputField::ActivateInputField)
@@ -124,6 +132,10 @@ void InputField::ProcessKeyboard() {
         DeactivateInputField();
 }
 
+void InputField::OnSelect() {
+    blinkStart_ = Time::UnscaledTimeAsDouble();
+}
+
 void InputField::OnDeselect() {
     onEndEdit.Invoke(text_);
 }
@@ -132,8 +144,19 @@ void InputField::OnEnable() {
     ShowText();
 }
 
+void InputField::OnDisable() {
+    Selectable::OnDisable();
+    if (Image* c = caret_.Get())
+        c->SetEnabled(false);
+}
+
 void InputField::Start() {
     ShowText();
+}
+
+void InputField::LateUpdate() {
+    Selectable::LateUpdate();
+    UpdateCaret();
 }
 
 void InputField::ShowText() {
@@ -141,6 +164,63 @@ void InputField::ShowText() {
         t->text = contentType == ContentType::Password ? std::string(Utf8::Count(text_), '*') : text_;
     if (Graphic* p = placeholder.Get())
         p->SetEnabled(text_.empty());
+    blinkStart_ = Time::UnscaledTimeAsDouble();
+}
+
+Image* InputField::MakeCaret() {
+    Transform& parent = textComponent->gameObject().transform();
+    for (Transform* child : parent.children())
+        if (child->gameObject().name() == "Caret")
+            if (auto* image = child->gameObject().GetComponent<Image>())
+                return image; // made before this field was copied
+    GameObject* go = GameObject::Create("Caret");
+    go->transform().SetParent(&parent, false);
+    auto* image = go->AddComponent<Image>();
+    image->raycastTarget = false;
+    auto* rt = go->GetComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = Vector2(0, 1);
+    rt->pivot = Vector2(0, 1);
+    return image;
+}
+
+void InputField::UpdateCaret() {
+    UiText* text = textComponent.Get();
+    const bool typing = text && isFocused() && IsInteractable() && !readOnly;
+    if (!typing) {
+        if (Image* c = caret_.Get())
+            c->SetEnabled(false);
+        return;
+    }
+    if (!caret_)
+        caret_ = MakeCaret();
+    Image& c = *caret_;
+    bool on = true;
+    if (caretBlinkRate > 0) {
+        const double period = 1.0 / caretBlinkRate;
+        const double into = std::fmod(Time::UnscaledTimeAsDouble() - blinkStart_, period);
+        on = into < period / 2;
+    }
+    c.SetEnabled(on);
+    c.color = text->color;
+
+    // Where the text's drawing puts the end of its last line, in the text's rectangle from its
+    // upper-left corner.
+    const FontMetrics& metrics = FontMetrics::Default();
+    const float size = static_cast<float>(text->fontSize);
+    const Rect box = text->gameObject().GetComponent<RectTransform>()->rect();
+    const std::vector<std::string> lines = text->Lines();
+    const float lineHeight = metrics.LineHeight(size);
+    const float step = lineHeight * text->lineSpacing;
+    const size_t count = lines.empty() ? 1 : lines.size();
+    const float blockHeight = lineHeight + step * static_cast<float>(count - 1);
+    const float lineWidth = lines.empty() ? 0 : metrics.MeasureWidth(lines.back(), size);
+    float x = (box.width - lineWidth) * AnchorFraction(text->alignment, 0) + lineWidth;
+    x = std::clamp(x, 0.0f, std::max(0.0f, box.width - caretWidth));
+    const float top = (box.height - blockHeight) * AnchorFraction(text->alignment, 1) +
+                      step * static_cast<float>(count - 1);
+    auto* rt = c.gameObject().GetComponent<RectTransform>();
+    rt->anchoredPosition = Vector2(x, -top);
+    rt->sizeDelta = Vector2(caretWidth, lineHeight);
 }
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// The AR session controller. Its modes and load types are shared with the catalogue and the scene
-// state; the session behaviour itself comes with the AR scene.
+// The AR session controller of the AR scene. Its modes and load types are shared with the catalogue
+// and the scene state. So far it only leads back to the map; the session itself comes later.
 
 #include "engine/core/Behaviour.h"
 
@@ -24,4 +24,10 @@ public:
     };
 
     static void RegisterEnums(engine::TypeRegistry& registry);
+    /// Registers the component "ARRig" (its enums are registered by RegisterEnums).
+    static void Register(engine::TypeRegistry& registry);
+
+    /// Back to the map: the scene state becomes Map and the start scene (build index 0) replaces the
+    /// AR scene, so that it downloads at once and opens "map".
+    void ReturnToMap();
 };

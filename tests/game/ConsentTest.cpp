@@ -81,6 +81,16 @@ TEST_F(Consent, ThePanelsButtonsGiveOrRefuseConsent) {
     EXPECT_FALSE(AnalyticsService::CollectionEnabled());
 }
 
+TEST_F(Consent, AnAnalyticsEventIsNotSent) {
+    AnalyticsManager* analytics = StartAnalytics();
+    analytics->SetAllowed(true);
+    AnalyticsService::ResetForTests();
+    log.Clear();
+    analytics->LogEvent("experience_completed", "3");
+    EXPECT_TRUE(AnalyticsService::Calls().empty());
+    EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST_F(Consent, TheAgePopUpStoresTheAnswerOrQuitsWithoutIt) {
     GameObject* holder = GameObject::Create("AgePopupHolder");
     holder->SetActive(false);
@@ -147,6 +157,23 @@ TEST_F(Push, EachNewCopyAsksForThePermissionAndTheOldOnesHandlersGoWithIt) {
     PushService::SendMessage("again");
     Frames(1);
     EXPECT_EQ(log.Count("Received a new message from: again"), 1);
+}
+
+TEST_F(Push, TheTokenAskedForIsLoggedMaskedWhenDebugging) {
+    NotificationsManager* push = StartPush();
+    push->GetToken();
+    Frames(1);
+    EXPECT_TRUE(log.Contains("Token: none, no token yet", LogLevel::Warning));
+    PushService::SendToken("eXampleRegistrationToken0123456789abcdWXYZ");
+    Frames(1);
+    push->GetToken();
+    Frames(1);
+    EXPECT_TRUE(log.Contains("Token: ...WXYZ (42 characters)"));
+    log.Clear();
+    push->debugLog = false;
+    push->GetToken();
+    Frames(1);
+    EXPECT_FALSE(log.Contains("Token: "));
 }
 
 TEST_F(Push, AnUnavailableServiceIsOneErrorAndAddsNoHandlers) {

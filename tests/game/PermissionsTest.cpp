@@ -88,14 +88,36 @@ TEST_F(Permissions, GrantingLocationLeadsOnToTheCameraAndGrantingTheCameraToLogi
     EXPECT_FALSE(Shown("RequestCamera"));
 }
 
-TEST_F(Permissions, ACameraAlreadyGrantedSkipsItsRequestAfterTheLocationGrant) {
+TEST_F(Permissions, ACameraAlreadyGrantedIsAnsweredWithoutADialogAfterTheLocationGrant) {
     PermissionService::SetState(kCamera, true);
     PermissionsManager* pm = OpenScreen();
+    bool cameraRaised = false;
+    pm->cameraGrantStatus.AddListener([&](bool granted) { cameraRaised = granted; });
     PermissionService::SetNextAnswer(kLocation, Answer::Granted);
     pm->StartNativeLocationPrompt();
-    Frames(1);
+    Frames(2);
     EXPECT_TRUE(log.Contains("Loading Panel: login"));
-    EXPECT_EQ(Stored("CameraPermission"), 1);
+    EXPECT_FALSE(Shown("RequestCamera"));
+    EXPECT_EQ(Stored("CameraPermission"), 1); // stored by the answer to its request
+    EXPECT_TRUE(cameraRaised);
+}
+
+TEST_F(Permissions, ADoubleTapOnAllowSendsOneRequest) {
+    PermissionsManager* pm = OpenScreen();
+    int answers = 0;
+    pm->locationGrantStatus.AddListener([&](bool) { ++answers; });
+    const std::string waiting = "Permission android.permission.ACCESS_FINE_LOCATION requested";
+    pm->StartNativeLocationPrompt();
+    pm->StartNativeLocationPrompt();
+    EXPECT_EQ(log.Count(waiting), 1);
+    ASSERT_TRUE(PermissionService::AnswerPending(kLocation, Answer::Denied));
+    Frames(1);
+    EXPECT_EQ(Stored("LocationPermission"), -1);
+    pm->StartNativeLocationPrompt(); // answered: the next tap asks again
+    EXPECT_EQ(log.Count(waiting), 2);
+    PermissionService::AnswerPending(kLocation, Answer::Granted);
+    Frames(1);
+    EXPECT_EQ(answers, 1);
 }
 
 TEST_F(Permissions, ADenialShowsItsPanelStoresMinusOneAndArmsTheReCheck) {
@@ -148,9 +170,11 @@ TEST_F(Permissions, AReturnReChecksThePermissionLastDenied) {
     pm->StartNativeCameraPrompt();
     Frames(1);
     ASSERT_EQ(Stored("CameraPermission"), -1);
-    PermissionService::SetState(kCamera, true);
+    PermissionService::SetState(kCamera, true); // turned on in the system settings
     engine->SendApplicationFocus(true);
     EXPECT_EQ(Stored("CameraPermission"), 1);
+    EXPECT_TRUE(log.Contains("Loading Panel: login")); // the flow moves on, as for the location
+    EXPECT_FALSE(Shown("DeniedCamera"));
 }
 
 TEST_F(Permissions, ReChecksOfUndecidedStatesAndUnknownNamesChangeNothing) {

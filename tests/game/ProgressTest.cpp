@@ -75,6 +75,21 @@ TEST_F(Progress, CompletedAllNeedsEveryFlagAndHoldsForAnEmptyList) {
     EXPECT_TRUE(user->HasCompletedAll());
 }
 
+TEST_F(Progress, WithoutACatalogueTheQueriesLogAnErrorAndNothingCountsAsCompleted) {
+    SettingsStore::SetString("experience:3", "True");
+    for (bool settingsThere : {true, false}) {
+        log.Clear();
+        settings->aRExperienceList = nullptr;
+        if (!settingsThere)
+            Engine::DestroyImmediate(settings);
+        EXPECT_TRUE(user->GetExperienceProgress().empty());
+        EXPECT_FALSE(user->IsExperiencecCompleted(3));
+        EXPECT_FALSE(user->HasCompletedAll());
+        EXPECT_TRUE(
+            log.Contains("There is no catalogue; no experience counts as completed.", LogLevel::Error));
+    }
+}
+
 TEST_F(Progress, TheAvatarChoiceIsStoredAsAnInteger) {
     EXPECT_EQ(user->GetAvatar(), 0);
     EXPECT_FALSE(user->PreviouslySetAvatar());

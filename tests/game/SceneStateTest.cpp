@@ -1,5 +1,8 @@
+#include "engine/ui/Button.h"
 #include "game/Scripts/Managers/OnSceneLoadedState.h"
+#include "game/Scripts/Utils/BackgroundDownloader.h"
 #include "tests/game/GameTest.h"
+#include "tests/game/StartSceneTest.h"
 
 using namespace engine;
 using Tovik::Managers::OnSceneLoadedState;
@@ -58,16 +61,27 @@ TEST_F(SceneState, TheMapStateCarriesAcrossLoadsUntilReset) {
     EXPECT_FALSE(state.loadBossExtraCollectable);
 }
 
-TEST_F(SceneState, ACollectableViewOpensTheARSceneWithItsChoices) {
+class ARScene : public testing_support::StartSceneTest {};
+
+TEST_F(ARScene, ACollectableViewOpensTheARSceneFromItsBundleAndItsButtonLeadsBackToTheMap) {
     ASSERT_TRUE(engine->LoadSceneNow(0));
     OnSceneLoadedState& state = *OnSceneLoadedState::instance;
     auto* boss = Experience(10, 54, -5, "Boss");
     state.ChangeToARCollectableScene(boss, true);
-    Frames(1);
-    EXPECT_EQ(engine->ActiveScene().name(), "AR");
+    for (int i = 0; i < 600 && engine->ActiveScene().name() != "AR"; ++i)
+        Frames(1);
+    ASSERT_EQ(engine->ActiveScene().name(), "AR");
+    EXPECT_EQ(Tovik::Utils::BackgroundDownloader::Bundles().HoldCount("scene-ar"), 1);
+    EXPECT_TRUE(Engine::Find("AR Camera"));
     EXPECT_EQ(state.experienceCollectable.Get(), boss);
     EXPECT_EQ(state.onARLoadType, ARRig::ARType::Collectable);
     EXPECT_TRUE(state.loadBossExtraCollectable);
+
+    Engine::Find("ARCanvas/BackToMapButton")->GetComponent<Button>()->onClick.Invoke();
+    Frames(2);
+    EXPECT_EQ(engine->ActiveScene().buildIndex(), 0);
+    EXPECT_EQ(state.onSceneLoadState, OnSceneLoadedState::GameStates::Map);
+    EXPECT_FALSE(log.Contains("Error: "));
 }
 
 } // namespace

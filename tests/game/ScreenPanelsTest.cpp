@@ -1,9 +1,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiText.h"
 #include "game/PopUp.h"
 #include "game/Scripts/Managers/UIManager.h"
+#include "game/Scripts/Utils/BackgroundDownloader.h"
 #include "tests/game/StartSceneTest.h"
+
+#include <algorithm>
+#include <cmath>
 
 using namespace engine;
 using Tovik::Managers::OnSceneLoadedState;
@@ -82,6 +87,44 @@ TEST_F(ScreenPanels, GoingBackBeforeTheReplacedScreenHasGoneKeepsIt) {
     EXPECT_EQ(Count("StartScreen"), 1);
     EXPECT_EQ(Count("PermissionsScreen"), 0);
     EXPECT_EQ(manager->breadcrumbs, History{"start"});
+}
+
+TEST_F(ScreenPanels, GoingBackWhileTheNewScreenLoadsCancelsThatLoad) {
+    Open("start");
+    manager->LoadPanelFromNameAndAddBreadcrumb("permissions");
+    manager->GoBack(); // before "permissions" has landed
+    Frames(120);
+    EXPECT_EQ(Count("StartScreen"), 1);
+    EXPECT_EQ(Count("PermissionsScreen"), 0);
+    EXPECT_EQ(manager->breadcrumbs, History{"start"});
+    EXPECT_EQ(Tovik::Utils::BackgroundDownloader::Bundles().HoldCount("screen-permissions"), 0);
+
+    Open("login"); // replaces "start", and leaves nothing else behind
+    EXPECT_EQ(Count("StartScreen"), 0);
+    EXPECT_EQ(Count("PermissionsScreen"), 0);
+    EXPECT_EQ(Count("LoginScreen"), 1);
+    EXPECT_EQ(manager->breadcrumbs, (History{"start", "login"}));
+}
+
+TEST_F(ScreenPanels, AskingForTheLiveScreenBeneathAnAdditiveOneReturnsToIt) {
+    Open("map");
+    Open("about");
+    Open("map");
+    EXPECT_EQ(Count("AboutScreen"), 0);
+    EXPECT_EQ(Count("MapScreen"), 1);
+    EXPECT_EQ(manager->breadcrumbs, History{"map"});
+    log.Clear();
+    manager->GoBack();
+    EXPECT_TRUE(log.Contains("Cannot go back further."));
+}
+
+TEST_F(ScreenPanels, AnUnloadAfterAFrameTakesTheInstanceThatIsLiveAfterTheWait) {
+    manager->UnloadPanel("about", true);
+    GameObject* landed = GameObject::Create("AboutScreen"); // a load that lands during the wait
+    manager->GetPanelFromName("about")->assetInScene = landed;
+    Frames(2);
+    EXPECT_EQ(Count("AboutScreen"), 0);
+    EXPECT_FALSE(manager->GetPanelFromName("about")->assetInScene);
 }
 
 TEST_F(ScreenPanels, AnAdditivePanelLiesOverTheMapAndGoingBackReloadsNothing) {
@@ -182,6 +225,37 @@ TEST_F(ScreenPanels, APopUpShowsItsTextsAndItsCloseButtonHidesIt) {
     popup->closeButton->onClick.Invoke();
     EXPECT_FLOAT_EQ(popup->cg->alpha(), 0.0f);
     EXPECT_FALSE(popup->cg->blocksRaycasts);
+}
+
+/// The contrast ratio (1 to 21) of two colours as the window shows them (their components written to
+/// the screen as they are), by their relative luminance.
+float Contrast(const Color& a, const Color& b) {
+    auto channel = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    auto luminance = [&](const Color& c) {
+        return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+    };
+    const float la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+TEST_F(ScreenPanels, OfflineWithNothingCachedThePopUpReadsClearlyAndItsRetryStartsAgain) {
+    SimulatedNetwork::SetOnline(false);
+    Engine::FindFirstObjectByType<Tovik::Utils::BackgroundDownloader>()->StartDownload(true);
+    ASSERT_TRUE(RunUntilLog("Bundles not cached and no internet connection. Cannot load!"));
+    auto* popup = Engine::FindFirstObjectByType<Tovik::UI::PopUp>();
+    ASSERT_FLOAT_EQ(popup->cg->alpha(), 1.0f);
+    const Color background = popup->gameObject().GetComponent<Image>()->color;
+    for (UiText* text : {popup->titleText.Get(), popup->bodyText.Get()})
+        EXPECT_GE(Contrast(text->color, background), 4.5f) << text->text;
+    EXPECT_NE(popup->bodyText->text.find("tap Retry"), std::string::npos);
+
+    GameObject* retry = Engine::Find("StartCanvas/NoBundlesPopup/RetryButton");
+    ASSERT_TRUE(retry && retry->activeInHierarchy());
+    EXPECT_EQ(retry->GetComponentInChildren<UiText>()->text, "Retry");
+    log.Clear();
+    retry->GetComponent<Button>()->onClick.Invoke();
+    Frames(2);
+    EXPECT_TRUE(log.Contains("OnSceneLoaded: Start")); // the start scene begins anew
 }
 
 } // namespace

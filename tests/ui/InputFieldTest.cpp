@@ -1,6 +1,7 @@
 // Text input fields: typing, filtering, and the keyboard while selected.
 
 #include "engine/ui/InputField.h"
+#include "engine/ui/FontMetrics.h"
 #include "engine/ui/UiText.h"
 #include "tests/ui/UiTest.h"
 
@@ -89,6 +90,60 @@ TEST_F(InputFieldTest, ThePressedFieldTakesTheKeyboardUntilReturn) {
     Frames(1);
     EXPECT_EQ(field->text(), "hi");
     EXPECT_EQ(changes, (std::vector<std::string>{"h", "hi", "hi!", "hi"}));
+}
+
+TEST_F(InputFieldTest, TheCaretStandsAfterTheTextAndBlinksWhileTheFieldTakesTyping) {
+    Rt(&text->gameObject()).anchoredPosition = {300, 40}; // fills the field
+    Rt(&text->gameObject()).sizeDelta = {600, 80};
+    text->fontSize = 40;
+    text->alignment = TextAnchor::MiddleLeft;
+    text->color = Color(0.9f, 0.8f, 0.7f, 1);
+    Frames(1);
+    EXPECT_EQ(field->caret(), nullptr); // not selected: no caret
+
+    TapOn(field->gameObject());
+    Input::Feed().Text("Hi");
+    Frames(2);
+    Image* caret = field->caret();
+    ASSERT_NE(caret, nullptr);
+    EXPECT_TRUE(caret->isActiveAndEnabled());
+    EXPECT_FALSE(caret->raycastTarget);
+    EXPECT_EQ(caret->color, text->color);
+    const FontMetrics& metrics = FontMetrics::Default();
+    const Rect box = Rt(&text->gameObject()).rect();
+    const Rect bar = Rt(&caret->gameObject()).rect();
+    EXPECT_NEAR(bar.x, box.x + metrics.MeasureWidth("Hi", 40), 0.5f);
+    EXPECT_NEAR(bar.center().y, box.center().y, 0.5f);
+    EXPECT_NEAR(bar.height, metrics.LineHeight(40), 0.5f);
+    EXPECT_NEAR(bar.width, field->caretWidth, 0.01f);
+
+    Frames(36); // 0.6 s after the last change: past half of a blink (0.85 a second)
+    EXPECT_FALSE(caret->enabled());
+    Frames(36);
+    EXPECT_TRUE(caret->enabled());
+    Input::Feed().KeyDown("return");
+    Frames(1);
+    EXPECT_FALSE(caret->enabled());
+}
+
+TEST_F(InputFieldTest, TheCaretOfAnEmptyFieldStandsWhereTheAlignmentStartsTheText) {
+    Rt(&text->gameObject()).anchoredPosition = {300, 40};
+    Rt(&text->gameObject()).sizeDelta = {600, 80};
+    for (TextAnchor anchor : {TextAnchor::MiddleLeft, TextAnchor::MiddleCenter, TextAnchor::UpperRight}) {
+        text->alignment = anchor;
+        field->ActivateInputField();
+        Frames(2);
+        ASSERT_NE(field->caret(), nullptr);
+        const Rect box = Rt(&text->gameObject()).rect();
+        const Rect bar = Rt(&field->caret()->gameObject()).rect();
+        const float expected = anchor == TextAnchor::MiddleLeft     ? box.x
+                               : anchor == TextAnchor::MiddleCenter ? box.center().x
+                                                                    : box.xMax() - field->caretWidth;
+        EXPECT_NEAR(bar.x, expected, 0.5f) << static_cast<int>(anchor);
+        if (anchor == TextAnchor::UpperRight) {
+            EXPECT_NEAR(bar.yMax(), box.yMax(), 0.5f);
+        }
+    }
 }
 
 } // namespace

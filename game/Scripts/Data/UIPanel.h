@@ -31,7 +31,10 @@ struct UIPanel {
     engine::Ref<engine::GameObject> assetInScene;
     /// A load of the panel is on its way (not content).
     bool loadPending = false;
-    /// Its instance is to go at the end of a one-frame wait (not content).
+    /// Counts the loads asked for; a load that lands when this has moved on was cancelled (not
+    /// content).
+    unsigned loadRequest = 0;
+    /// An unload with a one-frame wait was asked for and not taken back (not content).
     bool unloadPending = false;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/device/AnalyticsService.h"
 #include "engine/device/SettingsStore.h"
+#include "game/Scripts/Utils/ClaimSingleton.h"
 
 void AnalyticsManager::Register(engine::TypeRegistry& r) {
     r.Component<AnalyticsManager>("AnalyticsManager")
@@ -13,12 +14,9 @@ void AnalyticsManager::Register(engine::TypeRegistry& r) {
 }
 
 void AnalyticsManager::Awake() {
-    if (instance) {
-        engine::Engine::DestroyImmediate(this);
+    if (!Tovik::Utils::ClaimSingleton(instance, this, Tovik::Utils::SingletonLifetime::Run,
+                                      Tovik::Utils::SingletonCopy::RemovesComponent))
         return;
-    }
-    instance = this;
-    engine::Engine::DontDestroyOnLoad(&gameObject());
     CheckAllowed();
 }
 
@@ -48,3 +46,5 @@ void AnalyticsManager::ApplyAnalytics(bool allowed) {
                    {S::ConsentType::AnalyticsStorage, allowed ? S::ConsentStatus::Granted : denied}});
     S::SetAnalyticsCollectionEnabled(allowed);
 }
+
+void AnalyticsManager::LogEvent(const std::string&, const std::string&) {}

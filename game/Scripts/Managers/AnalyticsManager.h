@@ -7,6 +7,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 
+#include <string>
+
 class AnalyticsManager : public engine::Behaviour {
 public:
     static void Register(engine::TypeRegistry& registry);
@@ -24,4 +26,6 @@ public:
     void CheckAllowed();
     /// Hands the consent map to the analytics service, then switches collection on or off.
     void ApplyAnalytics(bool allowed);
+    /// The place for the game's analytics events; none is sent: it does nothing.
+    void LogEvent(const std::string& eventName, const std::string& eventValue);
 };

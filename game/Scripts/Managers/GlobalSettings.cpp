@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/Scripts/Utils/ClaimSingleton.h"
 
 namespace Tovik {
 
@@ -13,12 +14,8 @@ void GlobalSettings::Register(engine::TypeRegistry& r) {
 }
 
 void GlobalSettings::OnEnable() {
-    if (instance) {
-        engine::Engine::DestroyImmediate(this);
-        return;
-    }
-    instance = this;
-    engine::Engine::DontDestroyOnLoad(&gameObject());
+    Utils::ClaimSingleton(instance, this, Utils::SingletonLifetime::Run,
+                          Utils::SingletonCopy::RemovesComponent);
 }
 
 } // namespace Tovik

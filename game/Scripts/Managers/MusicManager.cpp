@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
+#include "game/Scripts/Utils/ClaimSingleton.h"
 
 namespace {
 constexpr float kFadeSeconds = 1.5f;
@@ -19,15 +20,12 @@ void MusicManager::Register(engine::TypeRegistry& r) {
 }
 
 void MusicManager::OnEnable() {
-    if (instance) {
-        engine::Engine::DestroyImmediate(&gameObject());
+    if (!Tovik::Utils::ClaimSingleton(instance, this, Tovik::Utils::SingletonLifetime::Run,
+                                      Tovik::Utils::SingletonCopy::RemovesObject))
         return;
-    }
-    instance = this;
     audioSource = gameObject().GetComponent<engine::AudioSource>();
     if (audioSource)
         startVolume = audioSource->volume();
-    engine::Engine::DontDestroyOnLoad(&gameObject());
 }
 
 void MusicManager::Play() {

@@ -1,8 +1,11 @@
 #include "game/Scripts/Managers/OnSceneLoadedState.h"
 
+#include "engine/content/ContentBundles.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/Scripts/Utils/BackgroundDownloader.h"
+#include "game/Scripts/Utils/ClaimSingleton.h"
 
 namespace Tovik::Managers {
 
@@ -22,12 +25,9 @@ void OnSceneLoadedState::Register(engine::TypeRegistry& r) {
 }
 
 void OnSceneLoadedState::OnEnable() {
-    if (instance) {
-        engine::Engine::DestroyImmediate(this);
+    if (!Utils::ClaimSingleton(instance, this, Utils::SingletonLifetime::Run,
+                               Utils::SingletonCopy::RemovesComponent))
         return;
-    }
-    instance = this;
-    engine::Engine::DontDestroyOnLoad(&gameObject());
     // Kept for the whole run; bound to this component, so it cannot outlive it.
     engine::Engine::Current().sceneLoaded.AddListener(this, &OnSceneLoadedState::OnSceneLoaded);
 }
@@ -45,7 +45,13 @@ void OnSceneLoadedState::ChangeToARCollectableScene(DataAssets::ARExperience* ex
     experienceCollectable = experience;
     onARLoadType = ARRig::ARType::Collectable;
     loadBossExtraCollectable = extraBossCollectable;
-    engine::Engine::Current().LoadScene(arScene.key, engine::LoadSceneMode::Single);
+    // Through the content bundles, ahead of the downloads still running; the operation is not kept.
+    Utils::BackgroundDownloader::Bundles()
+        .LoadScene(arScene, engine::LoadSceneMode::Single, true, kARSceneLoadPriority)
+        .OnCompleted([key = arScene.key](const engine::ContentOperation<engine::Scene>& load) {
+            if (!load.succeeded())
+                engine::Log::Error("Cannot load the AR scene " + key + ", Error: " + load.error());
+        });
 }
 
 void OnSceneLoadedState::OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode) {

@@ -24,6 +24,8 @@ public:
     };
 
     static inline engine::Ref<OnSceneLoadedState> instance;
+    /// The content-bundle priority of the AR scene's load: its transfers go before the downloads.
+    static constexpr int kARSceneLoadPriority = 100;
 
     GameStates onSceneLoadState = GameStates::Start;
     ARRig::ARType onARLoadType = ARRig::ARType::Experience;
@@ -40,8 +42,8 @@ public:
 
     /// Back to a fresh start: Start, Experience, no collectable, nothing forced, no extra reward.
     void Reset();
-    /// Opens the AR scene to show `experience`'s reward (its boss extra reward when
-    /// `extraBossCollectable`).
+    /// Opens the AR scene (`arScene`, from its content bundle) to show `experience`'s reward (its boss
+    /// extra reward when `extraBossCollectable`). A load that fails is logged as an error.
     void ChangeToARCollectableScene(DataAssets::ARExperience* experience, bool extraBossCollectable);
     /// Logs every scene load; a load of build index 0 clears forceLoadARExperience.
     void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode);

@@ -8,6 +8,9 @@
 #include "game/Scripts/Managers/OnSceneLoadedState.h"
 #include "game/Scripts/UI/AssetReleaseOnDestroy.h"
 #include "game/Scripts/Utils/BackgroundDownloader.h"
+#include "game/Scripts/Utils/ClaimSingleton.h"
+
+#include <algorithm>
 
 namespace Tovik::UI {
 
@@ -25,11 +28,9 @@ void UIManager::Register(engine::TypeRegistry& r) {
 }
 
 void UIManager::OnEnable() {
-    if (instance) {
-        engine::Engine::DestroyImmediate(this);
+    if (!Utils::ClaimSingleton(instance, this, Utils::SingletonLifetime::Scene,
+                               Utils::SingletonCopy::RemovesComponent))
         return;
-    }
-    instance = this;
     if (!backgroundDownloader) {
         backgroundDownloader = engine::Engine::FindFirstObjectByType<Utils::BackgroundDownloader>();
         if (backgroundDownloader)
@@ -73,21 +74,45 @@ void UIManager::LoadPanelFromName(const std::string& name, bool addToBreadcrumb,
     if (!clearActive && !breadcrumbs.empty() && breadcrumbs.back() != name)
         replace = breadcrumbs.back();
     lastActivePanel = replace;
+    // Asked for again, the panel stays: an unload asked before does not take it.
+    for (auto& record : uiElements)
+        if (record.panelName == name)
+            record.unloadPending = false;
+    if (panel->assetInScene) {
+        ShowLivePanel(*panel, replace, addToBreadcrumb, clearActive);
+        return;
+    }
     bool pushed = false;
     if (addToBreadcrumb && (breadcrumbs.empty() || breadcrumbs.back() != name)) {
         breadcrumbs.push_back(name);
         pushed = true;
     }
-    if (panel->assetInScene && panel->unloadPending) {
-        // Still on screen, about to go: it stays, and replaces what this request replaces.
-        panel->unloadPending = false;
-        if (!panel->isAdditive && !replace.empty())
-            UnloadPanel(replace, true);
+    if (panel->loadPending)
+        return; // on its way; that load replaces what it was asked to
+    LoadPanel(static_cast<size_t>(panel - uiElements.data()), replace, pushed);
+}
+
+void UIManager::ShowLivePanel(data::UIPanel& panel, const std::string& replace, bool addToBreadcrumb,
+                              bool clearActive) {
+    const std::string name = panel.panelName;
+    if (addToBreadcrumb && !clearActive &&
+        std::find(breadcrumbs.begin(), breadcrumbs.end(), name) != breadcrumbs.end()) {
+        // A return to a panel still on screen: everything above it in the history goes.
+        while (breadcrumbs.back() != name) {
+            const std::string above = breadcrumbs.back();
+            breadcrumbs.pop_back();
+            Leave(above);
+        }
+        lastActivePanel.clear();
         return;
     }
-    if (panel->loadPending || panel->assetInScene)
-        return; // on its way or on screen already
-    LoadPanel(static_cast<size_t>(panel - uiElements.data()), replace, pushed);
+    if (addToBreadcrumb && (breadcrumbs.empty() || breadcrumbs.back() != name))
+        breadcrumbs.push_back(name);
+    if (panel.isAdditive || replace.empty())
+        return;
+    engine::Log::Message("Unloading last active");
+    UnloadPanel(replace, true);
+    lastActivePanel.clear();
 }
 
 void UIManager::LoadPanel(size_t record, const std::string& replace, bool pushed) {
@@ -98,22 +123,29 @@ void UIManager::LoadPanel(size_t record, const std::string& replace, bool pushed
         return;
     }
     panel.loadPending = true;
+    const unsigned request = ++panel.loadRequest;
     engine::Ref<UIManager> self = this;
-    backgroundDownloader->LoadAsset(panel.panelObjectReference,
-                                    [self, record, replace, pushed](const Utils::TemplateLoad& load) {
-                                        if (!self) {
-                                            // The start scene went while the panel was on its way.
-                                            if (load.succeeded())
-                                                Utils::BackgroundDownloader::Bundles().Release(load);
-                                            return;
-                                        }
-                                        self->OnPanelLoaded(record, replace, pushed, load);
-                                    });
+    backgroundDownloader->LoadAsset(panel.panelObjectReference, [self, record, request, replace,
+                                                                 pushed](const Utils::TemplateLoad& load) {
+        if (!self) {
+            // The start scene went while the panel was on its way.
+            if (load.succeeded())
+                Utils::BackgroundDownloader::Bundles().Release(load);
+            return;
+        }
+        self->OnPanelLoaded(record, request, replace, pushed, load);
+    });
 }
 
-void UIManager::OnPanelLoaded(size_t record, const std::string& replace, bool pushed,
+void UIManager::OnPanelLoaded(size_t record, unsigned request, const std::string& replace, bool pushed,
                               const Utils::TemplateLoad& load) {
     data::UIPanel& panel = uiElements[record];
+    if (panel.loadRequest != request) {
+        // Cancelled by a GoBack: nothing is shown and nothing replaced.
+        if (load.succeeded())
+            Utils::BackgroundDownloader::Bundles().Release(load);
+        return;
+    }
     panel.loadPending = false;
     if (!load.succeeded() || !load.result()) {
         engine::Log::Error("Cannot download asset, Error: " + load.error());
@@ -146,19 +178,24 @@ void UIManager::UnloadPanel(const std::string& panelName, bool waitFrame) {
         UnloadNow(panelName);
         return;
     }
-    int index = -1;
-    if (!isPanelLoaded(panelName, index))
-        return;
-    uiElements[static_cast<size_t>(index)].unloadPending = true;
+    for (auto& record : uiElements)
+        if (record.panelName == panelName)
+            record.unloadPending = true;
     StartRoutine(UnloadAfterAFrame(panelName));
 }
 
 engine::Routine UIManager::UnloadAfterAFrame(std::string panelName) {
     co_await engine::WaitForNextFrame();
-    // Asked for again during the wait, the panel stays.
+    // The instance is looked for now, after the wait; asked for again during the wait, the panel stays.
     int index = -1;
-    if (isPanelLoaded(panelName, index) && uiElements[static_cast<size_t>(index)].unloadPending)
+    if (isPanelLoaded(panelName, index) && uiElements[static_cast<size_t>(index)].unloadPending) {
         UnloadNow(panelName);
+        co_return;
+    }
+    if (index < 0)
+        for (auto& record : uiElements)
+            if (record.panelName == panelName)
+                record.unloadPending = false; // nothing to take: a later load is not taken either
 }
 
 void UIManager::UnloadNow(const std::string& panelName) {
@@ -173,6 +210,15 @@ void UIManager::UnloadNow(const std::string& panelName) {
         lastActivePanel.clear();
 }
 
+void UIManager::Leave(const std::string& panelName) {
+    for (auto& record : uiElements)
+        if (record.panelName == panelName && record.loadPending) {
+            record.loadPending = false;
+            ++record.loadRequest; // the load lands to nothing
+        }
+    UnloadPanel(panelName, true);
+}
+
 void UIManager::GoBack() {
     if (breadcrumbs.size() < 2) {
         engine::Log::Message("Cannot go back further.");
@@ -181,7 +227,7 @@ void UIManager::GoBack() {
     engine::Log::Message("Attempting to go back to: " + breadcrumbs[breadcrumbs.size() - 2]);
     const data::UIPanel* current = GetPanelFromName(breadcrumbs.back());
     const bool additive = current && current->isAdditive;
-    UnloadPanel(breadcrumbs.back(), true);
+    Leave(breadcrumbs.back());
     breadcrumbs.pop_back();
     if (additive)
         return;

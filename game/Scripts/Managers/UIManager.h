@@ -8,7 +8,14 @@
 // Each request remembers, when it is made, which panel it is to replace, so that loads in flight at the
 // same time (a double tap, a screen that opens another while it is being built) replace what they
 // should and never leave an old screen on screen untracked. A panel with a load on its way or a live
-// instance is not loaded a second time.
+// instance is not loaded a second time. The history and the screens stay in step:
+//   - GoBack while the current panel is still loading cancels that load: it lands to nothing and
+//     replaces nothing, so the panel beneath stays.
+//   - Asking for a panel that is live already replaces what the request replaces, as a load would; when
+//     the panel is in the history, that is a return to it: the history is cut back to its entry and
+//     the panels above it go (the history never names one live panel twice).
+//   - An unload with a one-frame wait looks for the live instance after the wait, so one that lands
+//     meanwhile goes too; asking for the panel again during the wait keeps it.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
@@ -60,8 +67,13 @@ public:
 
 private:
     void LoadPanel(size_t record, const std::string& replace, bool pushed);
-    void OnPanelLoaded(size_t record, const std::string& replace, bool pushed,
+    void OnPanelLoaded(size_t record, unsigned request, const std::string& replace, bool pushed,
                        const Utils::TemplateLoad& load);
+    /// The panel asked for is live already: replaces or returns to it (see the top of this file).
+    void ShowLivePanel(data::UIPanel& panel, const std::string& replace, bool addToBreadcrumb,
+                       bool clearActive);
+    /// Cancels a load of the panel on its way, then unloads it one frame later.
+    void Leave(const std::string& panelName);
     void UnloadNow(const std::string& panelName);
     engine::Routine UnloadAfterAFrame(std::string panelName);
 };

@@ -5,18 +5,18 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/device/PermissionService.h"
 #include "engine/device/PushService.h"
+#include "game/Scripts/Utils/ClaimSingleton.h"
 
 void NotificationsManager::Register(engine::TypeRegistry& r) {
     r.Component<NotificationsManager>("NotificationsManager")
-        .Field("debugLog", &NotificationsManager::debugLog);
+        .Field("debugLog", &NotificationsManager::debugLog)
+        .Method("GetToken", &NotificationsManager::GetToken);
 }
 
 void NotificationsManager::Awake() {
-    if (instance) {
-        engine::Engine::DestroyImmediate(&gameObject());
+    if (!Tovik::Utils::ClaimSingleton(instance, this, Tovik::Utils::SingletonLifetime::Scene,
+                                      Tovik::Utils::SingletonCopy::RemovesObject))
         return;
-    }
-    instance = this;
     if (!engine::PermissionService::IsGranted(engine::PermissionService::kPostNotifications))
         engine::PermissionService::Request(engine::PermissionService::kPostNotifications);
     engine::Ref<NotificationsManager> self = this;
@@ -59,4 +59,16 @@ void NotificationsManager::OnTokenReceived(const std::string& token) {
 void NotificationsManager::OnMessageReceived(const std::string& sender) {
     if (debugLog)
         engine::Log::Message("Received a new message from: " + sender);
+}
+
+void NotificationsManager::GetToken() {
+    engine::Ref<NotificationsManager> self = this;
+    engine::PushService::GetTokenAsync().OnCompleted([self](const engine::AsyncOperation& request) {
+        if (!self || !self->debugLog)
+            return;
+        if (request.succeeded())
+            engine::Log::Message("Token: " + MaskToken(engine::PushService::token()));
+        else
+            engine::Log::Warning("Token: none, " + request.error());
+    });
 }

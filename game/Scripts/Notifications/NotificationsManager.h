@@ -24,6 +24,9 @@ public:
     void OnDestroy() override;
     void OnTokenReceived(const std::string& token);
     void OnMessageReceived(const std::string& sender);
+    /// Asks the push service for the registration token; once it answers, and when debugLog is set,
+    /// logs "Token: " and the token (masked), or a warning that there is none yet.
+    void GetToken();
 
     /// A token as it may appear in a log: its last four characters and its length.
     static std::string MaskToken(const std::string& token);

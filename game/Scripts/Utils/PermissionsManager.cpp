@@ -26,6 +26,7 @@ void PermissionsManager::Register(engine::TypeRegistry& r) {
         .Method("StartNativeLocationPrompt", &PermissionsManager::StartNativeLocationPrompt)
         .Method("StartNativeCameraPrompt", &PermissionsManager::StartNativeCameraPrompt)
         .Method("OnLocationGranted", &PermissionsManager::OnLocationGranted)
+        .Method("OnCameraGranted", &PermissionsManager::OnCameraGranted)
         .Method("DisableAllPanels", &PermissionsManager::DisableAllPanels);
 }
 
@@ -42,6 +43,7 @@ std::string PermissionsManager::GetPermissionKey(PermissionType type) {
 void PermissionsManager::Awake() {
     uiManager = engine::Engine::FindFirstObjectByType<UI::UIManager>();
     locationGrantStatus.AddListener(this, &PermissionsManager::OnLocationGranted);
+    cameraGrantStatus.AddListener(this, &PermissionsManager::OnCameraGranted);
     if (PermissionsAlreadyGranted()) {
         DisableAllPanels();
         OpenLogin();
@@ -78,16 +80,24 @@ void PermissionsManager::RequestPermissionAndroid(PermissionType type) {
                                                         : nullptr;
     if (!name)
         return;
+    // One request at a time: a second tap on "Allow" while the system asks is not a second request.
+    if (requestInFlight_)
+        return;
+    requestInFlight_ = true;
     // A return from the system settings re-checks the permission last asked for.
     activeType = type;
     engine::Ref<PermissionsManager> self = this;
     auto granted = [self](const std::string& n) {
-        if (self)
-            self->PermissionCallbacks_PermissionGranted(n);
+        if (!self)
+            return;
+        self->requestInFlight_ = false;
+        self->PermissionCallbacks_PermissionGranted(n);
     };
     auto denied = [self](const std::string& n) {
-        if (self)
-            self->PermissionCallbacks_PermissionDenied(n);
+        if (!self)
+            return;
+        self->requestInFlight_ = false;
+        self->PermissionCallbacks_PermissionDenied(n);
     };
     engine::PermissionService::Request(name, granted, denied, denied);
 }
@@ -98,10 +108,8 @@ void PermissionsManager::PermissionCallbacks_PermissionGranted(const std::string
         SavePermissionState(PermissionType::location, PERM_GRANTED);
         locationGrantStatus.Invoke(true);
     } else if (permissionName == PermissionCommunicator::kCamera) {
-        DisableAllPanels();
-        OpenLogin();
         SavePermissionState(PermissionType::camera, PERM_GRANTED);
-        cameraGrantStatus.Invoke(true);
+        cameraGrantStatus.Invoke(true); // OnCameraGranted hides the panels and opens "login"
     }
 }
 
@@ -172,18 +180,22 @@ void PermissionsManager::DisableAllPanels() {
 void PermissionsManager::OnLocationGranted(bool granted) {
     if (!granted)
         return;
-    // Location leads on to the camera: the camera panel is shown already, unless the camera is granted
-    // too, which goes straight to "login".
-    const bool cameraGranted = GetPermissionState(PermissionType::camera) == PERM_GRANTED ||
-                               PermissionCommunicator::IsCameraPermissionGranted();
-    if (cameraGranted) {
-        if (GetPermissionState(PermissionType::camera) != PERM_GRANTED)
-            SavePermissionState(PermissionType::camera, PERM_GRANTED);
-        DisableAllPanels();
-        OpenLogin();
-    } else {
+    // Location leads on to the camera. A camera stored as granted goes straight to "login"; one the
+    // system reports granted but not stored yet is asked for, which the system answers without a
+    // dialog, so that its state is stored by the answer as every decision is.
+    if (GetPermissionState(PermissionType::camera) == PERM_GRANTED)
+        OnCameraGranted(true);
+    else if (PermissionCommunicator::IsCameraPermissionGranted())
+        RequestPermissionAndroid(PermissionType::camera);
+    else
         SetActiveUIPanel(requestCameraPanel.Get());
-    }
+}
+
+void PermissionsManager::OnCameraGranted(bool granted) {
+    if (!granted)
+        return;
+    DisableAllPanels();
+    OpenLogin();
 }
 
 } // namespace Tovik::Utils

@@ -2,7 +2,8 @@
 // The permission flow of the "permissions" screen: it shows one of the screen's four panels, starts
 // the system's permission requests, remembers each decision in the settings store ("LocationPermission"
 // and "CameraPermission": 1 granted, -1 denied, absent or 0 not decided), re-checks a denied permission
-// when the app returns to the foreground, and opens "login" once both are granted.
+// when the app returns to the foreground, and opens "login" once both are granted. One request is
+// sent at a time.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -66,13 +67,19 @@ public:
     void SetActiveUIPanel(engine::GameObject* panel);
     void DisableAllPanels();
     /// The listener of locationGrantStatus: leads on to the camera request, or to "login" when the
-    /// camera is granted already.
+    /// camera is granted already. It stores nothing itself.
     void OnLocationGranted(bool granted);
+    /// The listener of cameraGrantStatus: hides the panels and opens "login", after a grant and after a
+    /// re-check that finds the camera granted on returning from the system settings alike.
+    void OnCameraGranted(bool granted);
 
     static std::string GetPermissionKey(PermissionType type);
 
 private:
     void OpenLogin();
+
+    /// A request waits for the system's answer; further requests are not sent meanwhile.
+    bool requestInFlight_ = false;
 };
 
 } // namespace Tovik::Utils
