@@ -84,10 +84,10 @@ TEST_F(Consent, ThePanelsButtonsGiveOrRefuseConsent) {
 TEST_F(Consent, AnAnalyticsEventIsNotSent) {
     AnalyticsManager* analytics = StartAnalytics();
     analytics->SetAllowed(true);
-    AnalyticsService::ResetForTests();
+    const size_t callsBefore = AnalyticsService::Calls().size();
     log.Clear();
     analytics->LogEvent("experience_completed", "3");
-    EXPECT_TRUE(AnalyticsService::Calls().empty());
+    EXPECT_EQ(AnalyticsService::Calls().size(), callsBefore);
     EXPECT_TRUE(log.Lines().empty());
 }
 
