@@ -350,7 +350,7 @@ TEST_F(BundleTest, CatalogueThatCannotBeReadFailsEveryOperationAndIsLoggedOnce) 
     };
     const std::vector<Case> cases = {
         {temp.File("nowhere"), "file://" + temp.File("nowhere") + "/catalogue.json: the file is missing"},
-        {notJson, "file://" + notJson + "/catalogue.json: not valid JSON ("},
+        {notJson, "file://" + notJson + "/catalogue.json: invalid JSON: "},
         {"http://content.example.org/trail",
          "content address \"http://content.example.org/trail\": plain HTTP is "
          "refused"},
