@@ -104,7 +104,8 @@ const std::string& JsonChecker::Text(const json& value, const char* what) const 
     return value.get_ref<const std::string&>();
 }
 
-void JsonChecker::OnlyMembers(const json& object, std::initializer_list<const char*> names, const char* what) {
+void JsonChecker::OnlyMembers(const json& object, std::initializer_list<const char*> names,
+                              const char* what) {
     for (auto it = object.begin(); it != object.end(); ++it) {
         bool known = false;
         for (const char* n : names)

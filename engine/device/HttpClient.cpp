@@ -179,7 +179,8 @@ void HttpClient::Run() {
         for (auto& t : incoming)
             Start(t);
         for (Id id : cancels) {
-            auto it = std::find_if(active_.begin(), active_.end(), [&](const auto& t) { return t->id == id; });
+            auto it =
+                std::find_if(active_.begin(), active_.end(), [&](const auto& t) { return t->id == id; });
             if (it == active_.end())
                 continue;
             std::shared_ptr<Transfer> t = *it;
@@ -258,17 +259,17 @@ void HttpClient::Start(const std::shared_ptr<Transfer>& t) {
     }
     t->easy = easy;
     // Only the URL's own scheme, which IsAllowed has let through.
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, t->isHttp ? (r.url.rfind("https:", 0) == 0 ? "https" : "http")
-                                                              : "file");
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR,
+                     t->isHttp ? (r.url.rfind("https:", 0) == 0 ? "https" : "http") : "file");
     curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorText);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(r.limits.connectMilliseconds));
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(r.limits.lowSpeedBytesPerSecond));
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME,
-                     r.limits.lowSpeedBytesPerSecond > 0 ? static_cast<long>(std::max(1, r.limits.lowSpeedSeconds))
-                                                         : 0L);
+    curl_easy_setopt(
+        easy, CURLOPT_LOW_SPEED_TIME,
+        r.limits.lowSpeedBytesPerSecond > 0 ? static_cast<long>(std::max(1, r.limits.lowSpeedSeconds)) : 0L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(r.limits.totalMilliseconds));
     // Held to a simulated rate, smaller reads give a smoother progress.
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, r.bytesPerSecond > 0 ? 16L * 1024L : 256L * 1024L);
@@ -355,7 +356,8 @@ size_t HttpClient::OnBody(char* data, size_t size, size_t count, void* user) {
         // Hold the transfer to the simulated rate, in short slices so that a stop is seen quickly.
         const auto due = t.started + std::chrono::microseconds(t.received * 1000000 / r.bytesPerSecond);
         while (Clock::now() < due && !*t.stop)
-            std::this_thread::sleep_for(std::min<Clock::duration>(due - Clock::now(), std::chrono::milliseconds(5)));
+            std::this_thread::sleep_for(
+                std::min<Clock::duration>(due - Clock::now(), std::chrono::milliseconds(5)));
     }
     return bytes;
 }
@@ -415,16 +417,17 @@ void HttpClient::End(const std::shared_ptr<Transfer>& t, int codeValue) {
             break;
         case CURLE_OPERATION_TIMEDOUT:
             failure = Failure::TimedOut;
-            if (r.limits.totalMilliseconds > 0 && seconds * 1000 >= static_cast<double>(r.limits.totalMilliseconds))
+            if (r.limits.totalMilliseconds > 0 &&
+                seconds * 1000 >= static_cast<double>(r.limits.totalMilliseconds))
                 reason = "the transfer took longer than its " +
                          std::to_string(r.limits.totalMilliseconds / 1000.0).substr(0, 5) +
                          " s and was given up after " + Bytes(t->received);
             else if (!t->statusChecked && t->received == 0 && response.status == 0)
                 reason = "the server did not answer in time" + detail;
             else
-                reason = "the transfer stayed below " + Bytes(r.limits.lowSpeedBytesPerSecond) + " a second for " +
-                         std::to_string(std::max(1, r.limits.lowSpeedSeconds)) + " s and was given up after " +
-                         Bytes(t->received);
+                reason = "the transfer stayed below " + Bytes(r.limits.lowSpeedBytesPerSecond) +
+                         " a second for " + std::to_string(std::max(1, r.limits.lowSpeedSeconds)) +
+                         " s and was given up after " + Bytes(t->received);
             break;
         default:
             failure = Failure::Other;

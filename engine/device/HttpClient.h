@@ -72,14 +72,14 @@ public:
     /// Why a request failed.
     enum class Failure {
         None,
-        Refused,   // an address the client does not go to
-        Connect,   // cannot find or connect to the server, or the secure connection failed
-        Broken,    // the connection broke before the end
-        TimedOut,  // below the low speed for the window, or past the overall time
-        Status,    // an answer other than requireStatus
-        TooLarge,  // more than maxBytes
-        Storage,   // the file cannot be written
-        Stopped,   // onData refused the bytes, or the request was cancelled
+        Refused,  // an address the client does not go to
+        Connect,  // cannot find or connect to the server, or the secure connection failed
+        Broken,   // the connection broke before the end
+        TimedOut, // below the low speed for the window, or past the overall time
+        Status,   // an answer other than requireStatus
+        TooLarge, // more than maxBytes
+        Storage,  // the file cannot be written
+        Stopped,  // onData refused the bytes, or the request was cancelled
         Other
     };
     struct Response {

@@ -7,13 +7,16 @@
 
 namespace {
 
-using nlohmann::json;
 using engine::ContentCatalogue;
+using nlohmann::json;
 
 const std::string kHash(64, 'a');
 
 json Bundle(const std::string& name, int64_t size, json dependencies = json::array()) {
-    return {{"name", name}, {"file", name + ".bundle"}, {"size", size}, {"sha256", kHash},
+    return {{"name", name},
+            {"file", name + ".bundle"},
+            {"size", size},
+            {"sha256", kHash},
             {"dependencies", std::move(dependencies)}};
 }
 
@@ -62,7 +65,8 @@ TEST(ContentCatalogueTest, BadCataloguesAreRefusedNamingThePlace) {
         {"sizes that cannot be real", overflow.dump(),
          "bundles[0].size: 9223372036854775807 bytes cannot be the size of a bundle (at most 1099511627776)"},
         {"sizes whose sum is beyond a catalogue", tooMuch.dump(),
-         "bundles[1024].size: the bundles listed so far come to 1126999418470400 bytes, more than a catalogue "
+         "bundles[1024].size: the bundles listed so far come to 1126999418470400 bytes, more than a "
+         "catalogue "
          "can hold (1125899906842624)"},
         {"an unknown member", unknownMember.dump(),
          "bundles[0].colour: unknown member of a bundle (it has name, file, size, sha256 and dependencies)"},
