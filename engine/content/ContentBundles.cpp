@@ -7,6 +7,7 @@
 #include "engine/device/AppPaths.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 namespace engine {
@@ -33,6 +34,7 @@ const char* KindWord(int kind) {
 struct ContentBundles::Transfer {
     std::atomic<int64_t> received{0};
     std::atomic<bool> progressPosted{false};
+    std::atomic<int64_t> lastPost{0}; // microseconds of the steady clock; the transfer thread's
     bool done = false;
     bool ok = false;
     bool cancelled = false; // not fetched because an earlier bundle of its sequence failed
@@ -186,11 +188,11 @@ void ContentBundles::ReadCacheFolder(CatalogueReading& reading, const std::strin
         if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::directory) {
             // Nothing could ever be renamed into place over a folder: it goes, with what it holds.
             std::filesystem::remove_all(path, ec);
-            reading.warnings.push_back("Content bundles: the cache held a folder where the bundle \"" +
-                                       bundle.name + "\" belongs (" + path + "); " +
-                                       (ec ? "it cannot be removed (" + ec.message() +
-                                                 "), so the bundle cannot be cached"
-                                           : std::string("it was removed")));
+            reading.warnings.push_back(
+                "Content bundles: the cache held a folder where the bundle \"" + bundle.name +
+                "\" belongs (" + path + "); " +
+                (ec ? "it cannot be removed (" + ec.message() + "), so the bundle cannot be cached"
+                    : std::string("it was removed")));
             reading.disks.push_back(Disk::Absent);
             continue;
         }
@@ -198,8 +200,8 @@ void ContentBundles::ReadCacheFolder(CatalogueReading& reading, const std::strin
         if (ec) {
             reading.disks.push_back(Disk::Absent);
         } else if (static_cast<int64_t>(size) != bundle.size) {
-            const std::string why =
-                "it has " + std::to_string(size) + " bytes, not the catalogue's " + std::to_string(bundle.size);
+            const std::string why = "it has " + std::to_string(size) + " bytes, not the catalogue's " +
+                                    std::to_string(bundle.size);
             std::filesystem::remove(path, ec);
             reading.disks.push_back(Disk::Absent);
             reading.warnings.push_back(Mismatch(bundle.name, path, why, ec ? ec.message() : std::string()));
@@ -209,8 +211,8 @@ void ContentBundles::ReadCacheFolder(CatalogueReading& reading, const std::strin
     }
 }
 
-std::string ContentBundles::Mismatch(const std::string& bundle, const std::string& path, const std::string& why,
-                                     const std::string& removeError) {
+std::string ContentBundles::Mismatch(const std::string& bundle, const std::string& path,
+                                     const std::string& why, const std::string& removeError) {
     const std::string start = "Content bundles: the cached bundle \"" + bundle + "\" (" + path + ")";
     if (removeError.empty())
         return start + " was removed: " + why + "; it is downloaded again when needed";
@@ -607,9 +609,14 @@ void ContentBundles::StartChain(Request& request) {
         step.job.expectedSha256 = info.sha256;
         step.progress = [this, alive, transfer](int64_t bytes) {
             transfer->received = bytes;
-            // One progress call queued at a time: the main thread reads the latest count when it runs.
-            if (transfer->progressPosted.exchange(true))
+            // One progress call queued at a time, and at most one each 2 ms: a frame reads the latest
+            // count either way, and every post takes the lock the frame loop drains.
+            const int64_t now = std::chrono::duration_cast<std::chrono::microseconds>(
+                                    std::chrono::steady_clock::now().time_since_epoch())
+                                    .count();
+            if (now - transfer->lastPost.load() < 2000 || transfer->progressPosted.exchange(true))
                 return;
+            transfer->lastPost = now;
             Engine::Post([this, alive, transfer] {
                 transfer->progressPosted = false;
                 if (alive.expired())

@@ -98,7 +98,8 @@ bool ContentCatalogue::Parse(std::string_view text, const std::string& origin, s
             if (!size.is_number_integer() || (!size.is_number_unsigned() && size.get<int64_t>() < 0))
                 check.Fail("expected a size in bytes");
             if (size.get<uint64_t>() > static_cast<uint64_t>(kMaxBundleBytes))
-                check.Fail(std::to_string(size.get<uint64_t>()) + " bytes cannot be the size of a bundle (at most " +
+                check.Fail(std::to_string(size.get<uint64_t>()) +
+                           " bytes cannot be the size of a bundle (at most " +
                            std::to_string(kMaxBundleBytes) + ")");
             bundle.size = size.get<int64_t>();
             // Each size is at most kMaxBundleBytes, so this sum cannot overflow before it is refused.

@@ -1,6 +1,6 @@
 #include "tests/content/BundleTestSupport.h"
 
-#include "engine/content/ContentPacker.h"
+#include "tools/content_packer/ContentPacker.h"
 #include "engine/core/Engine.h"
 
 #include <httplib.h>
@@ -124,7 +124,7 @@ void BundleTest::Pack(size_t bigBytes) {
         std::ofstream(content() + "/bundles.json") << list.dump(2);
     }
     std::string error;
-    ASSERT_TRUE(engine::ContentPacker::Pack(content(), packed(), error, &catalogue)) << error;
+    ASSERT_TRUE(tools::ContentPacker::Pack(content(), packed(), error, &catalogue)) << error;
 }
 
 engine::ContentBundles& BundleTest::StartService(const std::string& address, int64_t bytesPerSecond) {
