@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 
 namespace engine {
@@ -18,6 +19,13 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int64_t kMemoryLimit = 16 << 20;
 constexpr long kMaxIdleHandles = 4;
+
+/// "1.5", "31": seconds as few digits as they need.
+std::string SecondsText(int64_t milliseconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(milliseconds) / 1000.0);
+    return text;
+}
 
 std::string Bytes(int64_t n) {
     return std::to_string(n) + (n == 1 ? " byte" : " bytes");
@@ -419,8 +427,7 @@ void HttpClient::End(const std::shared_ptr<Transfer>& t, int codeValue) {
             failure = Failure::TimedOut;
             if (r.limits.totalMilliseconds > 0 &&
                 seconds * 1000 >= static_cast<double>(r.limits.totalMilliseconds))
-                reason = "the transfer took longer than its " +
-                         std::to_string(r.limits.totalMilliseconds / 1000.0).substr(0, 5) +
+                reason = "the transfer took longer than its " + SecondsText(r.limits.totalMilliseconds) +
                          " s and was given up after " + Bytes(t->received);
             else if (!t->statusChecked && t->received == 0 && response.status == 0)
                 reason = "the server did not answer in time" + detail;
