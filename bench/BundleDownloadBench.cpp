@@ -8,7 +8,7 @@
 
 #include "engine/content/ContentBundles.h"
 #include "engine/content/ContentCatalogue.h"
-#include "engine/content/ContentPacker.h"
+#include "tools/content_packer/ContentPacker.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -34,7 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kTargetRatio = 0.9;
+constexpr double kTargetRatio = 0.95;
 constexpr int kBundles = 40;
 constexpr size_t kBundleBytes = 256 * 1024;
 const char* const kServiceName = "ServiceDownload";
@@ -74,7 +74,7 @@ public:
         }
         std::ofstream(content / "bundles.json") << list.dump(2);
         std::string error;
-        if (!engine::ContentPacker::Pack(content.string(), (root_ / "packed").string(), error, &catalogue_)) {
+        if (!tools::ContentPacker::Pack(content.string(), (root_ / "packed").string(), error, &catalogue_)) {
             std::fprintf(stderr, "cannot pack the bench content: %s\n", error.c_str());
             std::abort();
         }
@@ -230,7 +230,7 @@ int main(int argc, char** argv) {
     }
     // The same bytes on both sides: the ratio of throughputs is the inverse ratio of times.
     const double ratio = curl->second / service->second;
-    std::printf("ratio service throughput / libcurl throughput: %.2f (target >= %.1f)\n", ratio,
+    std::printf("ratio service throughput / libcurl throughput: %.2f (target >= %.2f)\n", ratio,
                 kTargetRatio);
     return ratio >= kTargetRatio ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include "engine/device/AppPaths.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 namespace engine {
@@ -33,9 +34,11 @@ const char* KindWord(int kind) {
 struct ContentBundles::Transfer {
     std::atomic<int64_t> received{0};
     std::atomic<bool> progressPosted{false};
+    std::atomic<int64_t> lastPost{0}; // microseconds of the steady clock; the transfer thread's
     bool done = false;
     bool ok = false;
     bool cancelled = false; // not fetched because an earlier bundle of its sequence failed
+    ContentFailure failure = ContentFailure::None;
     std::string error;
 };
 
@@ -119,6 +122,7 @@ void ContentBundles::Start(Options options) {
         return;
     }
     AppPaths::EnsureDir(cacheFolder_);
+    limits_ = options.limits;
     downloader_ = std::make_unique<ContentDownloader>(options.bytesPerSecond);
 
     ContentDownloader::Job clean;
@@ -126,23 +130,49 @@ void ContentBundles::Start(Options options) {
     clean.path = cacheFolder_;
     downloader_->Submit(
         std::move(clean), nullptr, [](ContentDownloader::Result) {}, 1 << 30);
+    FetchCatalogue();
+}
 
+HttpClient::Limits ContentBundles::LimitsFor(int64_t bytes) const {
+    HttpClient::Limits limits;
+    limits.lowSpeedBytesPerSecond = limits_.lowSpeedBytesPerSecond;
+    limits.lowSpeedSeconds = limits_.lowSpeedSeconds;
+    const double seconds = limits_.baseSeconds + (limits_.minimumBytesPerSecond > 0
+                                                      ? static_cast<double>(bytes) /
+                                                            static_cast<double>(limits_.minimumBytesPerSecond)
+                                                      : 0.0);
+    limits.totalMilliseconds = static_cast<int64_t>(seconds * 1000.0);
+    return limits;
+}
+
+void ContentBundles::FetchCatalogueAgain() {
+    if (!started_ || !catalogueFailed_ || !downloader_)
+        return; // not started, read already, on its way, or an address that is refused
+    catalogueFailed_ = false;
+    catalogueError_.clear();
+    catalogueOperation_ = AsyncOperation::Create();
+    FetchCatalogue();
+}
+
+void ContentBundles::FetchCatalogue() {
     ContentDownloader::Job fetch;
     fetch.kind = ContentDownloader::Kind::ToMemory;
     fetch.url = address_.UrlOf("catalogue.json");
-    fetch.protocol = address_.ProtocolName();
+    fetch.limits = LimitsFor(fetch.memoryLimit);
     std::weak_ptr<int> alive = alive_;
     const std::string origin = fetch.url;
     downloader_->Submit(
         std::move(fetch), nullptr,
         [this, alive, origin, folder = cacheFolder_](ContentDownloader::Result result) {
-            // On the transfer thread: read the catalogue, and look at the cache folder for files that
+            // On a transfer thread: read the catalogue, and look at the cache folder for files that
             // are missing or of the wrong size (their hashes are checked at first use).
             auto reading = std::make_shared<CatalogueReading>();
-            if (!result.ok)
+            if (!result.ok) {
                 reading->error = origin + ": " + result.error;
-            else if (reading->catalogue.Parse(result.body, origin, reading->error))
+                reading->failure = ContentFailure::Unreachable;
+            } else if (reading->catalogue.Parse(result.body, origin, reading->error)) {
                 ReadCacheFolder(*reading, folder);
+            }
             Engine::Post([this, alive, reading] {
                 if (!alive.expired())
                     OnCatalogue(*reading);
@@ -155,24 +185,44 @@ void ContentBundles::ReadCacheFolder(CatalogueReading& reading, const std::strin
     for (const ContentCatalogue::Bundle& bundle : reading.catalogue.Bundles()) {
         const std::string path = folder + "/" + bundle.file;
         std::error_code ec;
+        if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::directory) {
+            // Nothing could ever be renamed into place over a folder: it goes, with what it holds.
+            std::filesystem::remove_all(path, ec);
+            reading.warnings.push_back(
+                "Content bundles: the cache held a folder where the bundle \"" + bundle.name +
+                "\" belongs (" + path + "); " +
+                (ec ? "it cannot be removed (" + ec.message() + "), so the bundle cannot be cached"
+                    : std::string("it was removed")));
+            reading.disks.push_back(Disk::Absent);
+            continue;
+        }
         const auto size = std::filesystem::file_size(path, ec);
         if (ec) {
             reading.disks.push_back(Disk::Absent);
         } else if (static_cast<int64_t>(size) != bundle.size) {
+            const std::string why = "it has " + std::to_string(size) + " bytes, not the catalogue's " +
+                                    std::to_string(bundle.size);
             std::filesystem::remove(path, ec);
             reading.disks.push_back(Disk::Absent);
-            reading.warnings.push_back("Content bundles: the cached bundle \"" + bundle.name + "\" (" + path +
-                                       ") was removed: it has " + std::to_string(size) +
-                                       " bytes, not the catalogue's " + std::to_string(bundle.size) +
-                                       "; it is downloaded again when needed");
+            reading.warnings.push_back(Mismatch(bundle.name, path, why, ec ? ec.message() : std::string()));
         } else {
             reading.disks.push_back(Disk::Unknown);
         }
     }
 }
 
-void ContentBundles::FailCatalogue(const std::string& message) {
+std::string ContentBundles::Mismatch(const std::string& bundle, const std::string& path,
+                                     const std::string& why, const std::string& removeError) {
+    const std::string start = "Content bundles: the cached bundle \"" + bundle + "\" (" + path + ")";
+    if (removeError.empty())
+        return start + " was removed: " + why + "; it is downloaded again when needed";
+    return start + " does not match (" + why + ") and cannot be removed (" + removeError +
+           "); it is not used, and a download of it replaces it if it can";
+}
+
+void ContentBundles::FailCatalogue(const std::string& message, ContentFailure failure) {
     catalogueFailed_ = true;
+    catalogueFailure_ = failure;
     catalogueError_ = message;
     Log::Error("Content bundles: the catalogue of " + address_.Text() + " cannot be used: " + message);
     catalogueOperation_.Complete(false, message);
@@ -181,7 +231,7 @@ void ContentBundles::FailCatalogue(const std::string& message) {
 
 void ContentBundles::OnCatalogue(CatalogueReading& reading) {
     if (!reading.error.empty()) {
-        FailCatalogue(reading.error);
+        FailCatalogue(reading.error, reading.failure);
         return;
     }
     catalogue_ = std::move(reading.catalogue);
@@ -309,7 +359,7 @@ bool ContentBundles::Resolve(Request& request) {
 
 bool ContentBundles::Advance(Request& request) {
     if (catalogueFailed_) {
-        Finish(request, false, catalogueError_);
+        Finish(request, false, catalogueError_, catalogueFailure_);
         return false;
     }
     if (!catalogueReady_)
@@ -330,7 +380,7 @@ bool ContentBundles::Advance(Request& request) {
         }
         if (checking)
             return false;
-        int64_t total = 0;
+        int64_t total = 0; // the catalogue's limits keep sums of sizes far from overflowing
         request.fetch.assign(request.bundles.size(), false);
         for (size_t i = 0; i < request.bundles.size(); ++i) {
             const int b = request.bundles[i];
@@ -364,7 +414,7 @@ bool ContentBundles::Advance(Request& request) {
             }
             if (request.waitingFor && request.waitingFor->done && !request.waitingFor->ok &&
                 !request.waitingFor->cancelled) {
-                Finish(request, false, request.waitingFor->error);
+                Finish(request, false, request.waitingFor->error, request.waitingFor->failure);
                 return false;
             }
             // Absent, or cancelled with another operation's download: fetch from here on.
@@ -468,8 +518,10 @@ AsyncOperation ContentBundles::ActivateScene(const ContentOperation<Scene>& op) 
     return load;
 }
 
-void ContentBundles::Finish(Request& request, bool succeeded, const std::string& error) {
+void ContentBundles::Finish(Request& request, bool succeeded, const std::string& error,
+                            ContentFailure failure) {
     request.phase = Request::Phase::Done;
+    request.state->failure = succeeded ? ContentFailure::None : failure;
     if (succeeded && request.holding) {
         if (request.releaseWhenDone || (request.kind == kDownload && request.autoRelease))
             GiveBack(request.bundles);
@@ -524,9 +576,9 @@ void ContentBundles::StartCheck(int bundle) {
                 return;
             slots_[bundle].disk = result.ok ? Disk::Cached : Disk::Absent;
             if (!result.ok && !result.error.empty())
-                Log::Warning("Content bundles: the cached bundle \"" + catalogue_.Bundles()[bundle].name +
-                             "\" (" + cacheFolder_ + "/" + catalogue_.Bundles()[bundle].file +
-                             ") was removed: " + result.error + "; it is downloaded again when needed");
+                Log::Warning(Mismatch(catalogue_.Bundles()[bundle].name,
+                                      cacheFolder_ + "/" + catalogue_.Bundles()[bundle].file, result.error,
+                                      result.removeError));
             Pump();
         });
     });
@@ -551,15 +603,20 @@ void ContentBundles::StartChain(Request& request) {
         ContentDownloader::Step step;
         step.job.kind = ContentDownloader::Kind::ToFile;
         step.job.url = address_.UrlOf(info.file);
-        step.job.protocol = address_.ProtocolName();
+        step.job.limits = LimitsFor(info.size);
         step.job.path = cacheFolder_ + "/" + info.file;
         step.job.expectedSize = info.size;
         step.job.expectedSha256 = info.sha256;
         step.progress = [this, alive, transfer](int64_t bytes) {
             transfer->received = bytes;
-            // One progress call queued at a time: the main thread reads the latest count when it runs.
-            if (transfer->progressPosted.exchange(true))
+            // One progress call queued at a time, and at most one each 2 ms: a frame reads the latest
+            // count either way, and every post takes the lock the frame loop drains.
+            const int64_t now = std::chrono::duration_cast<std::chrono::microseconds>(
+                                    std::chrono::steady_clock::now().time_since_epoch())
+                                    .count();
+            if (now - transfer->lastPost.load() < 2000 || transfer->progressPosted.exchange(true))
                 return;
+            transfer->lastPost = now;
             Engine::Post([this, alive, transfer] {
                 transfer->progressPosted = false;
                 if (alive.expired())
@@ -579,6 +636,7 @@ void ContentBundles::StartChain(Request& request) {
                 transfer->done = true;
                 transfer->ok = result.ok;
                 transfer->cancelled = result.cancelled;
+                transfer->failure = result.failure;
                 if (!result.ok)
                     transfer->error = what + result.error;
                 BundleSlot& slot = slots_[bundle];

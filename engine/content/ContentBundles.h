@@ -40,6 +40,7 @@
 #include "engine/core/AssetReference.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Scene.h"
+#include "engine/device/HttpClient.h"
 
 #include <atomic>
 #include <cstdint>
@@ -65,6 +66,15 @@ public:
         /// When above 0, each transfer is held to this many bytes a second (a slow connection,
         /// simulated; for tests and the device simulator).
         int64_t bytesPerSecond = 0;
+        /// How long each transfer may take: one that stays below lowSpeedBytesPerSecond for
+        /// lowSpeedSeconds, or runs past baseSeconds plus its size at minimumBytesPerSecond, fails as a
+        /// broken connection does.
+        struct Limits {
+            int64_t lowSpeedBytesPerSecond = 1024;
+            int lowSpeedSeconds = 20;
+            double baseSeconds = 30;
+            int64_t minimumBytesPerSecond = 16 * 1024;
+        } limits;
     };
 
     /// A service not started yet: operations fail until Start.
@@ -85,6 +95,10 @@ public:
     const std::string& Address() const { return address_.Text(); }
     /// Done when the catalogue has been read (succeeded) or cannot be (failed, with the message).
     AsyncOperation CatalogueOperation() const { return catalogueOperation_; }
+    /// When the catalogue could not be fetched or read, asks for it again: operations asked for from
+    /// now on wait for the new answer, and CatalogueOperation() is a new operation. Does nothing while
+    /// it is on its way, once it is read, or when the address itself is refused.
+    void FetchCatalogueAgain();
     /// The catalogue once read; null before and when it could not be read.
     const ContentCatalogue* Catalogue() const { return catalogueReady_ ? &catalogue_ : nullptr; }
 
@@ -168,7 +182,8 @@ private:
     bool Advance(Request& request);
     bool Resolve(Request& request);
     bool Load(Request& request);
-    void Finish(Request& request, bool succeeded, const std::string& error = {});
+    void Finish(Request& request, bool succeeded, const std::string& error = {},
+                ContentFailure failure = ContentFailure::Content);
     void UpdateProgress(Request& request);
     /// The catalogue as the transfer thread read it, with what the cache folder holds.
     struct CatalogueReading {
@@ -176,10 +191,16 @@ private:
         ContentCatalogue catalogue;
         std::vector<Disk> disks; // per bundle: Absent, or Unknown when a file of the right size is there
         std::vector<std::string> warnings;
+        ContentFailure failure = ContentFailure::Content;
     };
     static void ReadCacheFolder(CatalogueReading& reading, const std::string& folder);
     void OnCatalogue(CatalogueReading& reading);
-    void FailCatalogue(const std::string& message);
+    void FailCatalogue(const std::string& message, ContentFailure failure = ContentFailure::Content);
+    void FetchCatalogue();
+    HttpClient::Limits LimitsFor(int64_t bytes) const;
+    /// The warning for a cached file that does not match the catalogue, removed or not.
+    static std::string Mismatch(const std::string& bundle, const std::string& path, const std::string& why,
+                                const std::string& removeError);
     void StartCheck(int bundle);
     void StartChain(Request& request);
     void TakeHold(const std::vector<int>& bundles);
@@ -199,7 +220,9 @@ private:
     AsyncOperation catalogueOperation_;
     bool catalogueReady_ = false;
     bool catalogueFailed_ = false;
+    ContentFailure catalogueFailure_ = ContentFailure::Content;
     std::string catalogueError_;
+    Options::Limits limits_;
     ContentCatalogue catalogue_;
     CachedBundleSource source_;
     std::vector<BundleSlot> slots_;

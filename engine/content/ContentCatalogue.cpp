@@ -1,52 +1,18 @@
 #include "engine/content/ContentCatalogue.h"
 
+#include "engine/content/ContentError.h"
+#include "engine/content/JsonChecker.h"
 #include "engine/content/Sha256.h"
 
 #include <nlohmann/json.hpp>
 
-#include <functional>
 #include <set>
+#include <utility>
 
 namespace engine {
 namespace {
 
 using json = nlohmann::json;
-
-struct CatalogueError {
-    std::string message;
-};
-
-[[noreturn]] void Fail(const std::string& place, const std::string& message) {
-    throw CatalogueError{place.empty() ? message : place + ": " + message};
-}
-
-const json& Member(const json& object, const char* name, const std::string& place) {
-    auto it = object.find(name);
-    if (it == object.end())
-        Fail(place, std::string("missing member \"") + name + "\"");
-    return *it;
-}
-
-std::string Text(const json& value, const std::string& place, const char* what) {
-    if (!value.is_string())
-        Fail(place, std::string("expected ") + what);
-    return value.get<std::string>();
-}
-
-void OnlyMembers(const json& object, std::initializer_list<const char*> names, const std::string& place,
-                 const char* what) {
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        bool known = false;
-        for (const char* n : names)
-            known = known || it.key() == n;
-        if (!known) {
-            std::string list;
-            for (const char* n : names)
-                list += (list.empty() ? "" : ", ") + std::string(n);
-            Fail(place, it.key() + ": unknown member of " + what + " (it has " + list + ")");
-        }
-    }
-}
 
 } // namespace
 
@@ -89,100 +55,125 @@ void ContentCatalogue::AddToLabel(const std::string& label, const std::string& k
 bool ContentCatalogue::Parse(std::string_view text, const std::string& origin, std::string& error) {
     ContentCatalogue read;
     try {
-        json document;
-        try {
-            document = json::parse(text);
-        } catch (const json::parse_error& e) {
-            Fail(origin, std::string("not valid JSON (") + e.what() + ")");
-        }
+        const json document = JsonChecker::Parse(text, origin);
+        JsonChecker check(origin);
         if (!document.is_object())
-            Fail(origin, "expected an object with \"bundles\", \"entries\" and \"labels\"");
-        OnlyMembers(document, {"bundles", "entries", "labels"}, origin, "the catalogue");
+            check.Fail("expected an object with \"bundles\", \"entries\" and \"labels\"");
+        check.OnlyMembers(document, {"bundles", "entries", "labels"}, "the catalogue");
 
-        const json& bundles = Member(document, "bundles", origin);
+        const json& bundles = check.Member(document, "bundles");
+        check.Push("bundles");
         if (!bundles.is_array())
-            Fail(origin + ": bundles", "expected an array of bundles");
+            check.Fail("expected an array of bundles");
+        check.Pop(0);
         std::set<std::string> files;
+        int64_t total = 0;
         for (size_t i = 0; i < bundles.size(); ++i) {
-            const std::string place = origin + ": bundles[" + std::to_string(i) + "]";
+            check.Push("bundles");
+            check.PushIndex(i);
+            const size_t place = check.Path().size();
             const json& b = bundles[i];
             if (!b.is_object())
-                Fail(place, "expected a bundle object");
-            OnlyMembers(b, {"name", "file", "size", "sha256", "dependencies"}, place, "a bundle");
+                check.Fail("expected a bundle object");
+            check.OnlyMembers(b, {"name", "file", "size", "sha256", "dependencies"}, "a bundle");
             Bundle bundle;
-            bundle.name = Text(Member(b, "name", place), place + ".name", "a bundle name");
+            const json& name = check.Member(b, "name");
+            check.Push("name");
+            bundle.name = check.Text(name, "a bundle name");
             if (!IsPlainName(bundle.name))
-                Fail(place + ".name", "\"" + bundle.name + "\" is not a plain name (letters, digits, . _ -)");
+                check.Fail("\"" + bundle.name + "\" is not a plain name (letters, digits, . _ -)");
             if (read.FindBundle(bundle.name) >= 0)
-                Fail(place + ".name", "a second bundle named \"" + bundle.name + "\"");
-            bundle.file = Text(Member(b, "file", place), place + ".file", "a file name");
+                check.Fail("a second bundle named \"" + bundle.name + "\"");
+            check.Pop(place);
+            const json& file = check.Member(b, "file");
+            check.Push("file");
+            bundle.file = check.Text(file, "a file name");
             if (!IsPlainName(bundle.file))
-                Fail(place + ".file",
-                     "\"" + bundle.file + "\" is not a plain file name (letters, digits, . _ -)");
+                check.Fail("\"" + bundle.file + "\" is not a plain file name (letters, digits, . _ -)");
             if (bundle.file == "catalogue.json" || !files.insert(bundle.file).second)
-                Fail(place + ".file", "the file name \"" + bundle.file + "\" is already taken");
-            const json& size = Member(b, "size", place);
-            if (!size.is_number_integer() || size.get<int64_t>() < 0)
-                Fail(place + ".size", "expected a size in bytes");
+                check.Fail("the file name \"" + bundle.file + "\" is already taken");
+            check.Pop(place);
+            const json& size = check.Member(b, "size");
+            check.Push("size");
+            if (!size.is_number_integer() || (!size.is_number_unsigned() && size.get<int64_t>() < 0))
+                check.Fail("expected a size in bytes");
+            if (size.get<uint64_t>() > static_cast<uint64_t>(kMaxBundleBytes))
+                check.Fail(std::to_string(size.get<uint64_t>()) +
+                           " bytes cannot be the size of a bundle (at most " +
+                           std::to_string(kMaxBundleBytes) + ")");
             bundle.size = size.get<int64_t>();
-            bundle.sha256 = Text(Member(b, "sha256", place), place + ".sha256", "a SHA-256 in hex");
+            // Each size is at most kMaxBundleBytes, so this sum cannot overflow before it is refused.
+            total += bundle.size;
+            if (total > kMaxTotalBytes)
+                check.Fail("the bundles listed so far come to " + std::to_string(total) +
+                           " bytes, more than a catalogue can hold (" + std::to_string(kMaxTotalBytes) + ")");
+            check.Pop(place);
+            const json& sha = check.Member(b, "sha256");
+            check.Push("sha256");
+            bundle.sha256 = check.Text(sha, "a SHA-256 in hex");
             if (!Sha256::IsHex(bundle.sha256))
-                Fail(place + ".sha256", "expected 64 lowercase hex digits");
+                check.Fail("expected 64 lowercase hex digits");
+            check.Pop(place);
             if (auto deps = b.find("dependencies"); deps != b.end()) {
+                check.Push("dependencies");
                 if (!deps->is_array())
-                    Fail(place + ".dependencies", "expected an array of bundle names");
-                for (size_t d = 0; d < deps->size(); ++d)
-                    bundle.dependencies.push_back(Text(
-                        (*deps)[d], place + ".dependencies[" + std::to_string(d) + "]", "a bundle name"));
+                    check.Fail("expected an array of bundle names");
+                const size_t list = check.Path().size();
+                for (size_t d = 0; d < deps->size(); ++d) {
+                    check.PushIndex(d);
+                    bundle.dependencies.push_back(check.Text((*deps)[d], "a bundle name"));
+                    check.Pop(list);
+                }
             }
+            check.Pop(0);
             read.AddBundle(std::move(bundle));
         }
         for (size_t i = 0; i < read.bundles_.size(); ++i)
             for (size_t d = 0; d < read.bundles_[i].dependencies.size(); ++d)
-                if (read.FindBundle(read.bundles_[i].dependencies[d]) < 0)
-                    Fail(origin + ": bundles[" + std::to_string(i) + "].dependencies[" + std::to_string(d) +
-                             "]",
-                         "unknown bundle \"" + read.bundles_[i].dependencies[d] + "\"");
+                if (read.FindBundle(read.bundles_[i].dependencies[d]) < 0) {
+                    check.Push("bundles");
+                    check.PushIndex(i);
+                    check.Push("dependencies");
+                    check.PushIndex(d);
+                    check.Fail("unknown bundle \"" + read.bundles_[i].dependencies[d] + "\"");
+                }
+        std::vector<int> cycle;
+        if (read.FindCycle(cycle)) {
+            std::string chain;
+            for (size_t p = 0; p < cycle.size(); ++p)
+                chain += (p ? " -> " : "") + read.bundles_[cycle[p]].name;
+            check.Fail("the bundles depend on each other in a cycle (" + chain + ")");
+        }
 
-        // No bundle may need itself: walk the dependencies depth first.
-        std::vector<int> state(read.bundles_.size(), 0); // 0 unseen, 1 on the path, 2 done
-        std::vector<std::string> path;
-        std::function<void(int)> visit = [&](int b) {
-            if (state[b] == 2)
-                return;
-            path.push_back(read.bundles_[b].name);
-            if (state[b] == 1) {
-                std::string chain;
-                for (size_t p = 0; p < path.size(); ++p)
-                    chain += (p ? " -> " : "") + path[p];
-                Fail(origin, "the bundles depend on each other in a cycle (" + chain + ")");
-            }
-            state[b] = 1;
-            for (const std::string& dep : read.bundles_[b].dependencies)
-                visit(read.FindBundle(dep));
-            state[b] = 2;
-            path.pop_back();
-        };
-        for (size_t i = 0; i < read.bundles_.size(); ++i)
-            visit(static_cast<int>(i));
-
-        const json& entries = Member(document, "entries", origin);
+        const json& entries = check.Member(document, "entries");
+        check.Push("entries");
         if (!entries.is_array())
-            Fail(origin + ": entries", "expected an array of entries");
+            check.Fail("expected an array of entries");
+        check.Pop(0);
         for (size_t i = 0; i < entries.size(); ++i) {
-            const std::string place = origin + ": entries[" + std::to_string(i) + "]";
+            check.Push("entries");
+            check.PushIndex(i);
+            const size_t place = check.Path().size();
             const json& e = entries[i];
             if (!e.is_object())
-                Fail(place, "expected an entry object");
-            OnlyMembers(e, {"key", "bundle", "kind"}, place, "an entry");
+                check.Fail("expected an entry object");
+            check.OnlyMembers(e, {"key", "bundle", "kind"}, "an entry");
             Entry entry;
-            entry.key = Text(Member(e, "key", place), place + ".key", "a content key");
+            const json& key = check.Member(e, "key");
+            check.Push("key");
+            entry.key = check.Text(key, "a content key");
             if (entry.key.empty() || read.FindEntry(entry.key))
-                Fail(place + ".key", "\"" + entry.key + "\" is empty or listed twice");
-            entry.bundle = Text(Member(e, "bundle", place), place + ".bundle", "a bundle name");
+                check.Fail("\"" + entry.key + "\" is empty or listed twice");
+            check.Pop(place);
+            const json& bundle = check.Member(e, "bundle");
+            check.Push("bundle");
+            entry.bundle = check.Text(bundle, "a bundle name");
             if (read.FindBundle(entry.bundle) < 0)
-                Fail(place + ".bundle", "unknown bundle \"" + entry.bundle + "\"");
-            const std::string kind = Text(Member(e, "kind", place), place + ".kind", "an entry kind");
+                check.Fail("unknown bundle \"" + entry.bundle + "\"");
+            check.Pop(place);
+            const json& kindValue = check.Member(e, "kind");
+            check.Push("kind");
+            const std::string& kind = check.Text(kindValue, "an entry kind");
             if (kind == "template")
                 entry.kind = Kind::Template;
             else if (kind == "scene")
@@ -190,29 +181,36 @@ bool ContentCatalogue::Parse(std::string_view text, const std::string& origin, s
             else if (kind == "asset")
                 entry.kind = Kind::Asset;
             else
-                Fail(place + ".kind", "\"" + kind + "\" is not an entry kind (template, scene or asset)");
+                check.Fail("\"" + kind + "\" is not an entry kind (template, scene or asset)");
+            check.Pop(0);
             read.AddEntry(std::move(entry));
         }
 
         if (auto labels = document.find("labels"); labels != document.end()) {
+            check.Push("labels");
+            const size_t labelsPlace = check.Path().size();
             if (!labels->is_object())
-                Fail(origin + ": labels", "expected an object of label to entry keys");
+                check.Fail("expected an object of label to entry keys");
             for (auto it = labels->begin(); it != labels->end(); ++it) {
-                const std::string place = origin + ": labels." + it.key();
+                check.Push(it.key());
+                const size_t place = check.Path().size();
                 if (!it->is_array())
-                    Fail(place, "expected an array of entry keys");
+                    check.Fail("expected an array of entry keys");
                 std::vector<std::string> keys;
                 for (size_t k = 0; k < it->size(); ++k) {
-                    std::string key = Text((*it)[k], place + "[" + std::to_string(k) + "]", "an entry key");
+                    check.PushIndex(k);
+                    std::string key = check.Text((*it)[k], "an entry key");
                     if (!read.FindEntry(key))
-                        Fail(place + "[" + std::to_string(k) + "]", "unknown entry \"" + key + "\"");
+                        check.Fail("unknown entry \"" + key + "\"");
                     keys.push_back(std::move(key));
+                    check.Pop(place);
                 }
                 read.labels_.emplace(it.key(), std::move(keys));
+                check.Pop(labelsPlace);
             }
         }
-    } catch (const CatalogueError& e) {
-        error = e.message;
+    } catch (const ContentError& e) {
+        error = e.what();
         return false;
     }
     *this = std::move(read);
@@ -252,12 +250,61 @@ const ContentCatalogue::Entry* ContentCatalogue::FindEntry(std::string_view key)
 }
 
 void ContentCatalogue::AddWithDependencies(int bundle, std::vector<int>& out, std::vector<bool>& seen) const {
+    // Depth first with a stack of its own: a chain of dependencies may be as long as the catalogue.
     if (bundle < 0 || seen[static_cast<size_t>(bundle)])
         return;
+    std::vector<std::pair<int, size_t>> stack; // a bundle, and the next of its dependencies to visit
     seen[static_cast<size_t>(bundle)] = true;
-    for (const std::string& dep : bundles_[static_cast<size_t>(bundle)].dependencies)
-        AddWithDependencies(FindBundle(dep), out, seen);
-    out.push_back(bundle);
+    stack.emplace_back(bundle, 0);
+    while (!stack.empty()) {
+        auto& [b, next] = stack.back();
+        const std::vector<std::string>& deps = bundles_[static_cast<size_t>(b)].dependencies;
+        if (next < deps.size()) {
+            const int dep = FindBundle(deps[next++]);
+            if (dep >= 0 && !seen[static_cast<size_t>(dep)]) {
+                seen[static_cast<size_t>(dep)] = true;
+                stack.emplace_back(dep, 0);
+            }
+            continue;
+        }
+        out.push_back(b);
+        stack.pop_back();
+    }
+}
+
+bool ContentCatalogue::FindCycle(std::vector<int>& cycle) const {
+    // Depth first with a stack of its own; the stack is the path, so a dependency on the path closes a
+    // cycle: the path from it, and it again.
+    std::vector<int> state(bundles_.size(), 0); // 0 unseen, 1 on the path, 2 done
+    std::vector<std::pair<int, size_t>> stack;
+    for (size_t root = 0; root < bundles_.size(); ++root) {
+        if (state[root] != 0)
+            continue;
+        state[root] = 1;
+        stack.emplace_back(static_cast<int>(root), 0);
+        while (!stack.empty()) {
+            auto& [b, next] = stack.back();
+            const std::vector<std::string>& deps = bundles_[static_cast<size_t>(b)].dependencies;
+            if (next >= deps.size()) {
+                state[static_cast<size_t>(b)] = 2;
+                stack.pop_back();
+                continue;
+            }
+            const int dep = FindBundle(deps[next++]);
+            if (dep < 0 || state[static_cast<size_t>(dep)] == 2)
+                continue;
+            if (state[static_cast<size_t>(dep)] == 1) {
+                cycle.clear();
+                for (const auto& [onPath, ignored] : stack)
+                    cycle.push_back(onPath);
+                cycle.push_back(dep);
+                return true;
+            }
+            state[static_cast<size_t>(dep)] = 1;
+            stack.emplace_back(dep, 0);
+        }
+    }
+    return false;
 }
 
 bool ContentCatalogue::BundlesFor(std::string_view keyOrLabel, std::vector<int>& bundles,

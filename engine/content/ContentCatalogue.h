@@ -13,7 +13,9 @@
 // A catalogue comes from a server too, so reading one checks everything it names: bundle names and
 // file names are plain names (letters, digits, '.', '_', '-'; no leading '.'), so that a file name
 // cannot reach outside the cache folder; dependencies and entries name known bundles; no bundle
-// depends on itself through others.
+// depends on itself through others; no size is beyond kMaxBundleBytes, nor their sum beyond
+// kMaxTotalBytes, so that sums of sizes never overflow. Chains of dependencies may be as long as the
+// catalogue: nothing here recurses along them.
 
 #include <cstdint>
 #include <map>
@@ -26,6 +28,11 @@ namespace engine {
 class ContentCatalogue {
 public:
     enum class Kind { Template, Scene, Asset };
+
+    /// The largest size a bundle may have (1 TiB): a larger one cannot be real.
+    static constexpr int64_t kMaxBundleBytes = int64_t{1} << 40;
+    /// The largest sum of the sizes of a catalogue's bundles (1 PiB).
+    static constexpr int64_t kMaxTotalBytes = int64_t{1} << 50;
 
     struct Bundle {
         std::string name;
@@ -72,6 +79,8 @@ public:
 
 private:
     void AddWithDependencies(int bundle, std::vector<int>& out, std::vector<bool>& seen) const;
+    /// Whether some bundle needs itself; `cycle` then holds the path, starting and ending with it.
+    bool FindCycle(std::vector<int>& cycle) const;
 
     std::vector<Bundle> bundles_;
     std::vector<Entry> entries_;

@@ -12,13 +12,6 @@ namespace {
 
 using nlohmann::json;
 
-std::string Describe(const json& j) {
-    std::string text = j.dump(-1, ' ', false, json::error_handler_t::replace);
-    if (text.size() > 40)
-        text = text.substr(0, 37) + "...";
-    return text;
-}
-
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
@@ -66,40 +59,7 @@ const char* const kReferenceForms = "null, {\"ref\": id}, {\"asset\": key} or {\
 
 ContentCompiler::ContentCompiler(const TypeRegistry& registry, const LayerNames& layers,
                                  ContentLibrary* library, std::string file)
-    : registry_(registry), layers_(layers), library_(library), file_(std::move(file)) {}
-
-json ContentCompiler::Parse(std::string_view text, const std::string& file) {
-    try {
-        return json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
-        std::string message = e.what();
-        // The parser's own text carries its exception id before the readable part.
-        if (size_t close = message.find("] ");
-            message.starts_with("[json.exception") && close != std::string::npos)
-            message.erase(0, close + 2);
-        throw ContentError(file + ": invalid JSON: " + message + " (byte " + std::to_string(e.byte) + ")");
-    }
-}
-
-void ContentCompiler::Fail(const std::string& message) const {
-    throw ContentError(file_ + ": " + (path_.empty() ? std::string() : path_ + ": ") + message);
-}
-
-void ContentCompiler::Expected(const std::string& what, const json& got) const {
-    Fail("expected " + what + ", got " + Describe(got));
-}
-
-void ContentCompiler::Push(std::string_view member) {
-    if (!path_.empty())
-        path_ += '.';
-    path_ += member;
-}
-
-void ContentCompiler::PushIndex(size_t index) {
-    path_ += '[';
-    path_ += std::to_string(index);
-    path_ += ']';
-}
+    : JsonChecker(std::move(file)), registry_(registry), layers_(layers), library_(library) {}
 
 // ---------------------------------------------------------------------------------------------------
 // Files
@@ -167,6 +127,7 @@ const TypeInfo* ContentCompiler::CompileAsset(const json& document, std::vector<
 // Objects and components
 
 void ContentCompiler::CompileObject(const json& j, int parent, ContentTemplate& into) {
+    const Level level = Nest(); // children are read by recursion
     if (!j.is_object())
         Expected("an object", j);
     const size_t mark = path_.size();
@@ -260,24 +221,6 @@ void ContentCompiler::CompileObject(const json& j, int parent, ContentTemplate& 
             Pop(listMark);
         }
         Pop(mark);
-    }
-}
-
-void ContentCompiler::TakeMembers(const json& j,
-                                  std::initializer_list<std::pair<const char*, const json**>> slots,
-                                  const char* unknown) {
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        bool known = false;
-        for (const auto& [name, slot] : slots)
-            if (it.key() == name) {
-                *slot = &it.value();
-                known = true;
-                break;
-            }
-        if (!known) {
-            Push(it.key());
-            Fail(unknown);
-        }
     }
 }
 
@@ -493,6 +436,7 @@ void ContentCompiler::ReadText(const json& j, ContentValue& v) {
 
 ContentValue ContentCompiler::CompileValue(const json& j, const FieldType& type) {
     using Kind = ContentValue::Kind;
+    const Level level = Nest(); // records and arrays are read by recursion
     ContentValue v;
     switch (type.kind) {
     case FieldKind::Bool:

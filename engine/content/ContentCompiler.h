@@ -1,14 +1,15 @@
 #pragma once
 // Reads a content file's JSON into the pre-resolved form, checking everything a file can get wrong:
 // unknown members, types, fields, enum values, methods, local ids and assets, and values of the wrong
-// kind. The first problem ends the read with one ContentError naming the file and the place in it.
+// kind. The first problem ends the read with one ContentError naming the file and the place in it
+// (through JsonChecker, which it reads with).
 
 #include "engine/content/ContentTemplate.h"
 #include "engine/content/ContentValue.h"
+#include "engine/content/JsonChecker.h"
 
 #include <nlohmann/json.hpp>
 
-#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -21,14 +22,14 @@ class DataAsset;
 class LayerNames;
 class TypeRegistry;
 
-class ContentCompiler {
+class ContentCompiler : private JsonChecker {
 public:
     /// A compiler for the file `file`; assets named by key come from `library` (none when null).
     ContentCompiler(const TypeRegistry& registry, const LayerNames& layers, ContentLibrary* library,
                     std::string file);
 
     /// Parses `text` as JSON; a syntax error throws ContentError with the file and the parser's position.
-    static nlohmann::json Parse(std::string_view text, const std::string& file);
+    using JsonChecker::Parse;
 
     /// Reads an object-tree file `{"objects": [...]}` into `into`.
     void CompileTree(const nlohmann::json& document, ContentTemplate& into);
@@ -48,21 +49,12 @@ private:
         uint32_t component = 0;
     };
 
-    [[noreturn]] void Fail(const std::string& message) const;
-    [[noreturn]] void Expected(const std::string& what, const nlohmann::json& got) const;
-    void Push(std::string_view member);
-    void PushIndex(size_t index);
-    void Pop(size_t length) { path_.resize(length); }
     /// A scalar of the kind named, or a failure naming what was expected.
     void ReadBool(const nlohmann::json& j, ContentValue& v);
     void ReadInt(const nlohmann::json& j, ContentValue& v);
     /// A number, as a float value (callers set another number kind where needed).
     void ReadNumber(const nlohmann::json& j, ContentValue& v);
     void ReadText(const nlohmann::json& j, ContentValue& v);
-    /// Points each slot at the member of `j` with its name; any other member fails with `unknown`.
-    void TakeMembers(const nlohmann::json& j,
-                     std::initializer_list<std::pair<const char*, const nlohmann::json**>> slots,
-                     const char* unknown);
 
     void CompileObject(const nlohmann::json& j, int parent, ContentTemplate& into);
     void CompileComponent(const nlohmann::json& j, ContentTemplate& into);
@@ -82,8 +74,6 @@ private:
     const TypeRegistry& registry_;
     const LayerNames& layers_;
     ContentLibrary* library_;
-    std::string file_;
-    std::string path_;
     bool inTree_ = false;
     uint32_t slotCount_ = 0;
     std::map<std::string, LocalId, std::less<>> ids_;

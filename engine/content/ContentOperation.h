@@ -28,6 +28,8 @@ public:
     bool succeeded() const { return operation().succeeded(); }
     /// The error's message when failed; empty otherwise.
     const std::string& error() const { return operation().error(); }
+    /// Why it failed (None when it has not): what the player is told depends on it.
+    ContentFailure failure() const { return state_ ? state_->failure : ContentFailure::Content; }
     /// Downloaded over total bytes, 0..1; 1 once done.
     float progress() const { return operation().progress(); }
     /// Bytes of this operation's downloads so far (what a loading bar shows).

@@ -1,7 +1,7 @@
 #include "tests/content/BundleTestSupport.h"
 
-#include "engine/content/ContentPacker.h"
 #include "engine/core/Engine.h"
+#include "tools/content_packer/ContentPacker.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -58,6 +58,17 @@ LoopbackServer::LoopbackServer(std::string folder)
                                           });
             return;
         }
+        case Fault::Drip: {
+            auto shared = std::make_shared<std::string>(std::move(bytes));
+            response.set_content_provider(
+                shared->size(), "application/octet-stream",
+                [shared, stopping = stopping_](size_t offset, size_t, httplib::DataSink& sink) {
+                    for (int slice = 0; slice < 40 && !*stopping; ++slice)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    return !*stopping && sink.write(shared->data() + offset, 1);
+                });
+            return;
+        }
         default:
             break;
         }
@@ -76,6 +87,7 @@ LoopbackServer::~LoopbackServer() {
 }
 
 void LoopbackServer::Stop() {
+    *stopping_ = true;
     server_->stop();
     if (thread_.joinable())
         thread_.join();
@@ -124,16 +136,18 @@ void BundleTest::Pack(size_t bigBytes) {
         std::ofstream(content() + "/bundles.json") << list.dump(2);
     }
     std::string error;
-    ASSERT_TRUE(engine::ContentPacker::Pack(content(), packed(), error, &catalogue)) << error;
+    ASSERT_TRUE(tools::ContentPacker::Pack(content(), packed(), error, &catalogue)) << error;
 }
 
-engine::ContentBundles& BundleTest::StartService(const std::string& address, int64_t bytesPerSecond) {
+engine::ContentBundles& BundleTest::StartService(const std::string& address, int64_t bytesPerSecond,
+                                                 engine::ContentBundles::Options::Limits limits) {
     engine::ContentBundles& service = engine->Service<engine::ContentBundles>();
     engine::ContentBundles::Options options;
     options.address = address;
     options.cacheFolder = cache();
     options.library = &library;
     options.bytesPerSecond = bytesPerSecond;
+    options.limits = limits;
     service.Start(options);
     return service;
 }

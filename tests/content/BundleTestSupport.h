@@ -35,7 +35,8 @@ public:
         Status500,   // answers HTTP 500
         WrongBytes,  // the right number of bytes, one of them changed
         DropHalfway, // announces the whole length, sends half, closes the connection
-        Missing      // answers HTTP 404
+        Missing,     // answers HTTP 404
+        Drip         // announces the whole length, then sends one byte every 0.4 s
     };
 
     explicit LoopbackServer(std::string folder);
@@ -60,6 +61,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, Fault> faults_;
     std::map<std::string, int> requests_;
+    std::shared_ptr<std::atomic<bool>> stopping_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 class BundleTest : public ContentTest {
@@ -70,7 +72,8 @@ protected:
     /// "map") holding a data asset of about that many bytes.
     void Pack(size_t bigBytes = 0);
     /// Starts the engine's service on `address` with the cache folder cache().
-    engine::ContentBundles& StartService(const std::string& address, int64_t bytesPerSecond = 0);
+    engine::ContentBundles& StartService(const std::string& address, int64_t bytesPerSecond = 0,
+                                         engine::ContentBundles::Options::Limits limits = {});
     /// Steps frames of 1/60 s, each followed by a short sleep, until `done` holds (at most 10,000).
     template <class Done>
     bool StepUntil(Done done) {

@@ -128,5 +128,38 @@ TEST_F(BundleTest, ServerDownBeforeTheCatalogueFailsEveryOperation) {
     EXPECT_TRUE(FilesIn(cache()).empty());
 }
 
+TEST_F(BundleTest, AServerThatDripsBytesIsGivenUpAndTheDownloadFails) {
+    // 2.5 bytes a second: below the low speed for its window, or past the overall time its size allows.
+    Pack();
+    struct Case {
+        const char* name;
+        ContentBundles::Options::Limits limits;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"below the low speed",
+         {100, 1, 60, 16 * 1024},
+         "the transfer stayed below 100 bytes a second for 1 s"},
+        {"past the overall time", {1, 30, 1.5, 1 << 30}, "the transfer took longer than its 1.5 s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(cache());
+        LoopbackServer server(packed());
+        server.SetFault("cards.bundle", Fault::Drip);
+        ContentBundles& service = StartService(server.Address(), 0, c.limits);
+        auto load = service.LoadTemplate("templates/Card");
+        ASSERT_TRUE(Wait(load));
+        EXPECT_FALSE(load.succeeded());
+        EXPECT_EQ(load.failure(), engine::ContentFailure::Unreachable);
+        EXPECT_NE(load.error().find("cannot download the bundle \"cards\" from " + server.Address() +
+                                    "/cards.bundle: " + c.reason),
+                  std::string::npos)
+            << load.error();
+        EXPECT_EQ(FilesIn(cache()), (std::vector<std::string>{"shared.bundle"}));
+        service.Start({}); // lets go of the server before it stops
+    }
+}
+
 } // namespace
 } // namespace content_test

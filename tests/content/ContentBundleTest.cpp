@@ -6,7 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "tests/content/BundleTestSupport.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -350,7 +355,7 @@ TEST_F(BundleTest, CatalogueThatCannotBeReadFailsEveryOperationAndIsLoggedOnce) 
     };
     const std::vector<Case> cases = {
         {temp.File("nowhere"), "file://" + temp.File("nowhere") + "/catalogue.json: the file is missing"},
-        {notJson, "file://" + notJson + "/catalogue.json: not valid JSON ("},
+        {notJson, "file://" + notJson + "/catalogue.json: invalid JSON: "},
         {"http://content.example.org/trail",
          "content address \"http://content.example.org/trail\": plain HTTP is "
          "refused"},
@@ -392,6 +397,71 @@ TEST_F(BundleTest, UnknownKeysAndEntriesOfAnotherKindFail) {
     auto refused = idle.LoadTemplate("templates/Card");
     ASSERT_TRUE(Wait(refused));
     EXPECT_EQ(refused.error(), "the content-bundle service has not been started");
+}
+
+TEST_F(BundleTest, WhatRunsLeftInTheCacheIsCleanedUp) {
+    Pack();
+    fs::create_directories(cache() + "/shared.bundle/inside"); // a folder where a bundle belongs
+    // A temporary file of a run that ended early, whose process id (1) is alive.
+    const std::string leftover = cache() + "/cards.bundle.1.0.partial";
+    std::ofstream(leftover) << "half a bundle";
+    ContentBundles& service = StartService(packed());
+    auto download = service.DownloadDependencies("map");
+    ASSERT_TRUE(Wait(download));
+    EXPECT_TRUE(download.succeeded()) << download.error();
+    EXPECT_EQ(FilesIn(cache()), (std::vector<std::string>{"arena.bundle", "cards.bundle", "shared.bundle"}));
+    EXPECT_TRUE(fs::is_regular_file(cache() + "/shared.bundle"));
+    EXPECT_TRUE(
+        log.Contains("Content bundles: the cache held a folder where the bundle \"shared\" belongs (" +
+                         cache() + "/shared.bundle); it was removed",
+                     engine::LogLevel::Warning));
+}
+
+TEST_F(BundleTest, ACachedBundleThatCannotBeRemovedIsReportedSo) {
+    Pack();
+    {
+        ContentBundles first;
+        first.Start({packed(), cache(), &library});
+        auto download = first.DownloadDependencies("common");
+        ASSERT_TRUE(Wait(download) && download.succeeded()) << download.error();
+    }
+    // Same size, other bytes, in a folder where nothing can be removed.
+    const std::string file = cache() + "/shared.bundle";
+    std::string bytes = ReadBytes(file);
+    bytes[bytes.size() / 2] ^= 0x20;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    // A read-only folder, or for a user who may write anyway, a file marked immutable.
+    int flags = 0;
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    const bool immutable = ::access(cache().c_str(), W_OK) == 0 && ::getuid() == 0 && fd >= 0 &&
+                           ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                           (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+    auto undo = [&] {
+        if (immutable) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd >= 0)
+            ::close(fd);
+        ::chmod(cache().c_str(), 0755);
+    };
+    if (!immutable && (::chmod(cache().c_str(), 0555) != 0 || ::access(cache().c_str(), W_OK) == 0)) {
+        undo();
+        GTEST_SKIP() << "nothing here keeps this user from removing the file";
+    }
+    ContentBundles& service = StartService(packed());
+    auto download = service.DownloadDependencies("common");
+    ASSERT_TRUE(Wait(download));
+    undo();
+    EXPECT_FALSE(download.succeeded());
+    EXPECT_TRUE(log.Contains("Content bundles: the cached bundle \"shared\" (" + file +
+                                 ") does not match (its SHA-256 ",
+                             engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains(") and cannot be removed (", engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("; it is not used, and a download of it replaces it if it can",
+                             engine::LogLevel::Warning));
+    EXPECT_FALSE(log.Contains("was removed"));
+    EXPECT_EQ(download.failure(), engine::ContentFailure::Storage) << download.error();
 }
 
 } // namespace

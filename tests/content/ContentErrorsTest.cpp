@@ -1,4 +1,5 @@
 #include "engine/content/ContentTemplate.h"
+#include "engine/content/JsonChecker.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -12,7 +13,7 @@ namespace {
 struct BadFile {
     const char* what;
     std::string text;
-    const char* message; // after "<file>: "
+    std::string message; // after "<file>: "
 };
 
 void PrintTo(const BadFile& bad, std::ostream* out) {
@@ -24,6 +25,24 @@ std::string Tree(const std::string& probeFields) {
     return R"({"objects": [{"name": "A", "components": [{"type": "TestProbe", "id": "probe", "fields": )" +
            probeFields +
            R"(}], "children": [{"name": "B", "id": "b", "components": [{"type": "TestMarker"}]}]}]})";
+}
+
+// A root with a chain of `depth` objects below it, each the only child of the one before.
+std::string DeepObjects(int depth) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i)
+        text += i == 0 ? R"({"name": "N")" : R"(, "children": [{"name": "N")";
+    for (int i = 0; i < depth; ++i)
+        text += i == 0 ? "}" : "]}";
+    return text + "]}";
+}
+
+// The read stops at the first level past the limit.
+std::string DeepObjectsMessage() {
+    std::string path = "objects[0]";
+    for (int i = 1; i <= engine::JsonChecker::kMaxDepth; ++i)
+        path += ".children[0]";
+    return path + ": nested deeper than " + std::to_string(engine::JsonChecker::kMaxDepth) + " levels";
 }
 
 const std::vector<BadFile> kBadFiles = {
@@ -66,6 +85,10 @@ const std::vector<BadFile> kBadFiles = {
      "here"},
     {"two roots", R"({"objects": [{"name": "A"}, {"name": "B"}]})",
      "objects: a template has exactly one root object, not 2"},
+    {"objects nested 10,000 deep", DeepObjects(10000), DeepObjectsMessage()},
+    {"a value nested 100,000 arrays deep",
+     Tree(R"({"speed": )" + std::string(100000, '[') + std::string(100000, ']') + "}"),
+     "objects[0].components[0].fields.speed: expected a number, got " + std::string(37, '[') + "..."},
 };
 
 class BadFileTest : public ContentTest, public ::testing::WithParamInterface<BadFile> {};

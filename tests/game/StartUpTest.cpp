@@ -1,8 +1,10 @@
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiText.h"
 #include "game/Scripts/Utils/BackgroundDownloader.h"
 #include "tests/game/StartSceneTest.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -182,6 +184,98 @@ TEST_F(StartUp, BrokenPackedContentIsReportedNamingTheFileAndTheGameGoesOn) {
         EXPECT_TRUE(log.Contains(c.message, LogLevel::Error)) << c.what;
         EXPECT_TRUE(Shown("StartCanvas/NoInternet")) << c.what;
         EXPECT_FALSE(std::filesystem::exists(copy.path() / "cache" / "screen-start.bundle")) << c.what;
+    }
+}
+
+/// The packed content of this build, copied so that a test may break it, served from the copy.
+class BrokenPack {
+public:
+    explicit BrokenPack(ContentLibrary& library, engine::Engine& engine) {
+        std::filesystem::copy(GRIMSHOLT_DEFAULT_CONTENT_ADDRESS, pack(),
+                              std::filesystem::copy_options::recursive);
+        library_ = &library;
+        engine_ = &engine;
+    }
+    std::filesystem::path pack() const { return folder.path() / "pack"; }
+    void Start() {
+        ContentBundles::Options options;
+        options.address = pack().string();
+        options.cacheFolder = folder.File("cache");
+        options.library = library_;
+        engine_->Service<ContentBundles>().Start(options);
+    }
+    testing_support::TempFolder folder;
+
+private:
+    ContentLibrary* library_ = nullptr;
+    engine::Engine* engine_ = nullptr;
+};
+
+TEST_F(StartUp, ACatalogueThatFailedOnceIsAskedForAgainByRetry) {
+    BrokenPack broken(library, *engine);
+    std::filesystem::rename(broken.pack() / "catalogue.json", broken.pack() / "catalogue.away");
+    broken.Start();
+    ASSERT_TRUE(engine->LoadSceneNow(0));
+    Downloader().StartDownload(true);
+    ASSERT_TRUE(RunUntilLog("Nothing in Queue to download"));
+    EXPECT_TRUE(Shown("StartCanvas/NoInternet"));
+    // The server is back: Retry starts anew, and this start fetches the catalogue.
+    std::filesystem::rename(broken.pack() / "catalogue.away", broken.pack() / "catalogue.json");
+    log.Clear();
+    Downloader().Retry();
+    Frames(2);
+    Downloader().StartDownload(true);
+    ASSERT_TRUE(RunUntilLog("Loading Panel: start"));
+    Frames(3);
+    EXPECT_TRUE(Shown("StartScreen"));
+    EXPECT_FALSE(log.Contains("Cannot download asset", LogLevel::Error));
+}
+
+TEST_F(StartUp, WhatFailsTellsThePlayerWhatHappened) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> breakIt;
+        const char* shown; // the no-connection picture's text
+    };
+    auto edit = [](const std::filesystem::path& pack, const std::function<void(nlohmann::json&)>& change) {
+        std::ifstream in(pack / "catalogue.json");
+        nlohmann::json catalogue = nlohmann::json::parse(in);
+        for (auto& bundle : catalogue["bundles"])
+            if (bundle["name"] == "screen-start")
+                change(bundle);
+        std::ofstream(pack / "catalogue.json") << catalogue.dump();
+    };
+    const Case cases[] = {
+        {"a screen whose catalogue size is 0 fails when the panel loads, after the queue",
+         [&](const std::filesystem::path& pack) { edit(pack, [](nlohmann::json& b) { b["size"] = 0; }); },
+         "The download was damaged on its way. Tap Retry to fetch it again."},
+        {"a server that is not there",
+         [](const std::filesystem::path& pack) { std::filesystem::remove(pack / "screen-start.bundle"); },
+         "No internet connection"},
+        {"a damaged download",
+         [](const std::filesystem::path& pack) {
+             std::fstream file(pack / "screen-start.bundle", std::ios::in | std::ios::out | std::ios::binary);
+             file.seekp(20);
+             file.put('#');
+         },
+         "The download was damaged on its way. Tap Retry to fetch it again."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BrokenPack broken(library, *engine);
+        c.breakIt(broken.pack());
+        broken.Start();
+        log.Clear();
+        ASSERT_TRUE(engine->LoadSceneNow(0));
+        Downloader().StartDownload(true);
+        ASSERT_TRUE(RunUntilLog("Nothing in Queue to download"));
+        ASSERT_TRUE(RunUntilLog("Loading Panel: start", 2));
+        Frames(10);
+        EXPECT_FALSE(Shown("StartScreen"));
+        EXPECT_TRUE(Shown("StartCanvas/NoInternet"));
+        auto* text = Engine::Find("StartCanvas/NoInternet/NoInternetText")->GetComponent<UiText>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text, c.shown);
     }
 }
 

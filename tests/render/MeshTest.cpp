@@ -5,7 +5,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/content/ContentBundles.h"
 #include "engine/content/ContentLibrary.h"
-#include "engine/content/ContentPacker.h"
+#include "tools/content_packer/ContentPacker.h"
 #include "engine/content/ContentTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/MeshRenderer.h"
@@ -206,7 +206,7 @@ protected:
 
 TEST_F(MeshContent, ARendererNamesItsMeshAssetAndBothComeBackFromTheirBundles) {
     std::string error;
-    ASSERT_TRUE(ContentPacker::Pack(folder.File("content"), folder.File("packed"), error)) << error;
+    ASSERT_TRUE(tools::ContentPacker::Pack(folder.File("content"), folder.File("packed"), error)) << error;
     ContentBundles& service = engine->Service<ContentBundles>();
     ContentBundles::Options options;
     options.address = folder.File("packed");

@@ -4,7 +4,7 @@
 // arguments.
 
 #include "engine/content/ContentCatalogue.h"
-#include "engine/content/ContentPacker.h"
+#include "tools/content_packer/ContentPacker.h"
 
 #include <cstdio>
 #include <string>
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     }
     std::string error;
     engine::ContentCatalogue catalogue;
-    if (!engine::ContentPacker::Pack(argv[1], argv[2], error, &catalogue)) {
+    if (!tools::ContentPacker::Pack(argv[1], argv[2], error, &catalogue)) {
         std::fprintf(stderr, "pack_content: %s\n", error.c_str());
         return 1;
     }

@@ -8,6 +8,7 @@
 #include "engine/device/AppInfo.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiText.h"
 #include "game/Scripts/Managers/BundleCacheManager.h"
 #include "game/Scripts/Managers/GlobalSettings.h"
 #include "game/Scripts/Managers/OnSceneLoadedState.h"
@@ -78,10 +79,13 @@ void BackgroundDownloader::StartDownload(bool start) {
 }
 
 void BackgroundDownloader::Retry() {
+    // A catalogue that could not be fetched is asked for again, so that the new start finds it.
+    Bundles().FetchCatalogueAgain();
     engine::Engine::Current().LoadScene(0);
 }
 
 void BackgroundDownloader::DownloadAssets() {
+    Bundles().FetchCatalogueAgain(); // a start after a failed fetch asks again, during the probe
     engine::Ref<BackgroundDownloader> self = this;
     StartRoutine(NetworkChecker::CheckInternet([self](bool connected) {
         if (self)
@@ -153,7 +157,7 @@ engine::Routine BackgroundDownloader::DownloadAndNotifyCoroutine(const engine::A
     if (!sizeKnown) {
         // A failed query is not "nothing to download": the download below reports what is wrong.
         engine::Log::Error("Cannot download asset, Error: " + size.error());
-        SetShown(noInternetImage, true);
+        ShowDownloadFailure(size.failure());
     }
     const float sizeMiB = static_cast<float>(size.result()) * (1.0f / 1048576.0f);
     engine::Log::Message("Download Size: " + engine::Text::ToText(sizeMiB));
@@ -186,9 +190,7 @@ engine::Routine BackgroundDownloader::DownloadAndNotifyCoroutine(const engine::A
     }
     if (!download.succeeded()) {
         engine::Log::Error("Cannot download asset, Error: " + download.error());
-        SetShown(noInternetImage, true);
-    } else if (downloadProgressSlider) {
-        downloadProgressSlider->SetValue(1);
+        ShowDownloadFailure(download.failure());
     }
     StartRoutine(CleanUpDependancies(download, reference));
 }
@@ -226,6 +228,28 @@ engine::Routine BackgroundDownloader::DownloadLabelAssets() {
     }
 }
 
+void BackgroundDownloader::ShowDownloadFailure(engine::ContentFailure failure) {
+    SetShown(noInternetImage, true);
+    engine::UiText* text =
+        noInternetImage ? noInternetImage->GetComponentInChildren<engine::UiText>(true) : nullptr;
+    if (!text)
+        return;
+    if (noInternetText_.empty())
+        noInternetText_ = text->text;
+    // The picture says what went wrong: a damaged download or a full device is not a lost connection.
+    switch (failure) {
+    case engine::ContentFailure::Damaged:
+        text->SetText("The download was damaged on its way. Tap Retry to fetch it again.");
+        break;
+    case engine::ContentFailure::Storage:
+        text->SetText("The trail cannot be stored on this device: its storage is full or cannot be written.");
+        break;
+    default:
+        text->SetText(noInternetText_);
+        break;
+    }
+}
+
 void BackgroundDownloader::ShowNoConnectionError(bool connected) {
     engine::Log::Message("connected:" + engine::Text::ToText(connected));
     if (!connected)
@@ -234,7 +258,16 @@ void BackgroundDownloader::ShowNoConnectionError(bool connected) {
 
 void BackgroundDownloader::LoadAsset(const engine::AssetReference& referenceToDownload,
                                      std::function<void(const TemplateLoad&)> onAssetLoaded) {
-    Bundles().LoadTemplate(referenceToDownload).OnCompleted(std::move(onAssetLoaded));
+    // A screen that cannot be loaded shows the picture the queue's failures show.
+    engine::Ref<BackgroundDownloader> self = this;
+    Bundles()
+        .LoadTemplate(referenceToDownload)
+        .OnCompleted([self, onAssetLoaded = std::move(onAssetLoaded)](const TemplateLoad& load) {
+            if (!load.succeeded() && self)
+                self->ShowDownloadFailure(load.failure());
+            if (onAssetLoaded)
+                onAssetLoaded(load);
+        });
 }
 
 } // namespace Tovik::Utils

@@ -5,10 +5,10 @@
 // event on which the panel manager opens the first screen. It is also the one way screens and the map
 // load an object template from a content reference.
 //
-// A size query or a download that fails is logged as an error and shows the no-connection image; the
-// queue still moves on and the completion event still follows the last item, so that what is cached
-// still opens. Without a connection the screen bundles are checked in the cache, and when all of them
-// are there the screens open from it.
+// A size query, a download or a screen's load that fails is logged as an error and shows the
+// no-connection image, with words for what failed; the queue still moves on and the completion event still
+// follows the last item, so that what is cached still opens. Without a connection the screen bundles are
+// checked in the cache, and when all of them are there the screens open from it.
 
 #include "engine/content/ContentOperation.h"
 #include "engine/core/AssetReference.h"
@@ -88,8 +88,12 @@ public:
     void DownloadQueuedItems();
     /// Logs "connected:" and the answer; shows the no-connection image when not connected.
     void ShowNoConnectionError(bool connected);
+    /// Shows the no-connection image with the words for `failure`: its own text for a connection
+    /// problem, another for a damaged download or a device that cannot store it.
+    void ShowDownloadFailure(engine::ContentFailure failure);
 
 private:
+    std::string noInternetText_; // the image's own text, kept when another is shown
     void OnDownloadProbe(bool connected);
     void Complete();
     void RemoveFromQueue(const engine::AssetReference* reference);

@@ -1,4 +1,4 @@
-#include "engine/content/ContentPacker.h"
+#include "tools/content_packer/ContentPacker.h"
 
 #include "engine/content/ContentBundleFile.h"
 #include "engine/content/ContentCatalogue.h"
@@ -15,8 +15,11 @@
 #include <set>
 #include <sstream>
 
-namespace engine {
+namespace tools {
 namespace {
+
+using engine::ContentBundleFile;
+using engine::Sha256;
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
@@ -308,4 +311,4 @@ bool ContentPacker::Pack(const std::string& contentFolder, const std::string& ou
     }
 }
 
-} // namespace engine
+} // namespace tools

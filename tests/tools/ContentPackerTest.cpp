@@ -1,25 +1,61 @@
-#include "engine/content/ContentPacker.h"
+#include "tools/content_packer/ContentPacker.h"
 #include "engine/content/ContentBundleFile.h"
+#include "engine/content/ContentCatalogue.h"
 #include "engine/content/Sha256.h"
-#include "tests/content/BundleTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
-namespace content_test {
 namespace {
 
 using nlohmann::json;
+namespace fs = std::filesystem;
 
-class ContentPackerTest : public BundleTest {
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return std::move(buffer).str();
+}
+
+/// A copy of the content-bundle tests' content folder (tests/content/bundle_fixtures) to pack.
+class PackerTest : public ::testing::Test {
+protected:
+    PackerTest() {
+        fs::copy(fs::path(__FILE__).parent_path().parent_path() / "content" / "bundle_fixtures", content(),
+                 fs::copy_options::recursive);
+    }
+    void Pack() {
+        std::string error;
+        ASSERT_TRUE(tools::ContentPacker::Pack(content(), packed(), error, &catalogue)) << error;
+    }
+    static std::vector<std::string> FilesIn(const std::string& folder) {
+        std::vector<std::string> names;
+        std::error_code ec;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::string content() const { return temp.File("content"); }
+    std::string packed() const { return temp.File("packed"); }
+
+    testing_support::TempFolder temp;
+    engine::ContentCatalogue catalogue;
+};
+
+class ContentPackerTest : public PackerTest {
 protected:
     void WriteList(const std::string& text) { std::ofstream(content() + "/bundles.json") << text; }
     std::string PackError() {
         std::string error;
-        EXPECT_FALSE(engine::ContentPacker::Pack(content(), packed(), error));
+        EXPECT_FALSE(tools::ContentPacker::Pack(content(), packed(), error));
         return error;
     }
     std::string List() const { return content() + "/bundles.json"; }
@@ -128,9 +164,8 @@ TEST_F(ContentPackerTest, GameContentPacks) {
     const std::filesystem::path source =
         std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
     std::string error;
-    EXPECT_TRUE(engine::ContentPacker::Pack((source / "content").string(), packed(), error)) << error;
+    EXPECT_TRUE(tools::ContentPacker::Pack((source / "content").string(), packed(), error)) << error;
     EXPECT_TRUE(std::filesystem::exists(packed() + "/catalogue.json"));
 }
 
 } // namespace
-} // namespace content_test

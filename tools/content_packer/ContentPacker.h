@@ -1,7 +1,8 @@
 #pragma once
 // The packing step: reads the bundle list "bundles.json" of a content folder and writes, into an
 // output folder, one archive per bundle ("<name>.bundle", see ContentBundleFile) and "catalogue.json"
-// (see ContentCatalogue). The build runs it through tools/pack_content; tests run it in-process.
+// (see ContentCatalogue). A build step, not part of the game: the build runs it through
+// tools/pack_content; tests and benchmarks run it in-process.
 //
 // bundles.json:
 //   { "bundles": [ { "name": "screens-start", "entries": ["screens/start", ...], "labels": ["map"] } ] }
@@ -21,8 +22,12 @@
 #include <string>
 
 namespace engine {
-
 class ContentCatalogue;
+}
+
+namespace tools {
+
+using engine::ContentCatalogue;
 
 class ContentPacker {
 public:
@@ -33,4 +38,4 @@ public:
                      ContentCatalogue* catalogue = nullptr);
 };
 
-} // namespace engine
+} // namespace tools
