@@ -42,7 +42,8 @@ bool IsKeyName(std::string_view name) {
                    [](unsigned char c) { return std::tolower(c); });
     if (lower.size() == 1)
         return std::isgraph(static_cast<unsigned char>(lower[0])) != 0;
-    if (lower.size() <= 3 && lower[0] == 'f' && std::all_of(lower.begin() + 1, lower.end(), ::isdigit)) {
+    if (lower.size() <= 3 && lower[0] == 'f' &&
+        std::all_of(lower.begin() + 1, lower.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) {
         const int n = std::stoi(lower.substr(1));
         return n >= 1 && n <= 24;
     }
