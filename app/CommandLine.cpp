@@ -51,8 +51,9 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (a == "--frame-time") {
             auto v = value();
             float s = 0;
-            if (!v || !engine::Text::ParseFloat(*v, s) || !(s > 0) || s > 1)
-                return "--frame-time needs a number of seconds above 0 and at most 1";
+            // At least a ten-thousandth of a second, so that a script's hour of game time stays countable.
+            if (!v || !engine::Text::ParseFloat(*v, s) || !(s >= 0.0001f) || s > 1)
+                return "--frame-time needs a number of seconds from 0.0001 to 1";
             out.frameTime = s;
         } else if (a == "--content" || a == "--data-dir" || a == "--cache-dir") {
             auto v = value();

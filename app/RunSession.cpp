@@ -18,7 +18,6 @@
 #include <cassert>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #ifndef GRIMSHOLT_BUILD_CONTENT_DIR
 #define GRIMSHOLT_BUILD_CONTENT_DIR "content"
@@ -63,14 +62,27 @@ bool RunSession::Prepare(const CommandLine& options, std::ostream& err) {
     }
     if (options.scriptFile.empty())
         return true;
-    std::ifstream file(options.scriptFile);
-    if (!file) {
-        err << "grimsholt: cannot read the script " << options.scriptFile << "\n";
+    // Only a plain file, and only so much of it: a folder would read as an empty script, a device
+    // such as /dev/zero would never end.
+    const std::string& script = options.scriptFile;
+    if (std::filesystem::exists(script, ec) && !std::filesystem::is_regular_file(script, ec)) {
+        err << "grimsholt: the script " << script << " is not a file\n";
         return false;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    if (auto error = ScriptRunner::Parse(text.str(), lines)) {
+    std::ifstream file(script, std::ios::binary);
+    if (!file) {
+        err << "grimsholt: cannot read the script " << script << "\n";
+        return false;
+    }
+    std::string text(kMaxScriptBytes + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        err << "grimsholt: the script " << script << " is larger than " << (kMaxScriptBytes >> 20)
+            << " MiB\n";
+        return false;
+    }
+    if (auto error = ScriptRunner::Parse(text, lines)) {
         err << *error << "\n";
         return false;
     }

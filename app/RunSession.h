@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -28,7 +29,11 @@ public:
     /// for a folder.
     static std::string ProbeAddressFor(const std::string& contentAddress);
 
-    /// Checks the content folder and reads the script of `options`; false, with a message on `err`.
+    /// The largest script read, in bytes.
+    static constexpr std::size_t kMaxScriptBytes = 1u << 20;
+
+    /// Checks the content folder and reads the script of `options` (a regular file of at most
+    /// kMaxScriptBytes); false, with a message on `err`.
     bool Prepare(const CommandLine& options, std::ostream& err);
     /// Routes the log to `out` and the log file and registers the game's types. `simulated`: the
     /// network, push and permissions are the simulated ones, sound goes to the silent device and web

@@ -1,7 +1,11 @@
 #pragma once
 // The headless script: one command a line, `#` starts a comment, arguments separated by blanks, texts
-// in double quotes (\" and \\ inside them). Commands run one after another on the running game; a
-// failed expectation or an unknown command ends the script with "script: line N: " and the reason.
+// in double quotes (\" and \\ inside them). Every line is read before the first one runs, so that an
+// unknown command or an argument that does not fit fails the script at once; then the commands run
+// one after another on the running game. A failed line ends the script with "script: line N: " and
+// the reason. The commands themselves are in the tables of app/script/ (see ScriptCommand.h).
+
+#include "app/script/ScriptCommand.h"
 
 #include <functional>
 #include <map>
@@ -25,7 +29,8 @@ public:
     /// Splits a script into its command lines; an unterminated text is an error naming the line.
     static std::optional<std::string> Parse(const std::string& text, std::vector<Line>& out);
 
-    /// A command: runs against the game and returns an error, or nothing when it passed.
+    /// A command that reads its own arguments when it runs: returns an error, or nothing when it
+    /// passed.
     using Command = std::function<std::optional<std::string>(const std::vector<std::string>& args)>;
 
     /// Starts collecting log lines at once, so that waits and expectations see the whole run.
@@ -34,30 +39,42 @@ public:
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;
 
-    /// Adds or replaces the command `name`.
+    /// Adds or replaces a command.
+    void Define(ScriptCommand command);
+    /// Adds or replaces the command `name`, which is handed its words as they stand.
     void Define(const std::string& name, Command command);
-    /// Runs every line; returns 0 when all passed, 1 at the first failure (reported on `err` as
-    /// "script: line N: ..."). A `quit` ends the run early with 0.
+    /// The usage of every command, in name order ("tap X Y").
+    std::vector<std::string> Usages() const;
+
+    /// Runs every line; returns 0 when all passed or a `quit` ended the run, 1 when a line failed or
+    /// could not be read (reported on `err` as "script: line N: ..."), and 1 too when the game quit
+    /// while lines were left, with the first of them named.
     int Run(const std::vector<Line>& lines, std::ostream& err);
 
     /// Runs one frame.
     void Frame();
+    /// The frame time of a script frame, in seconds.
+    float FrameTime() const { return frameTime_; }
+    engine::Engine& GetEngine() { return engine_; }
     /// The first object whose path of names from its root ends with `path` ("/"-separated), active
     /// ones only unless `includeInactive`; null when none.
     static engine::GameObject* FindObject(const std::string& path, bool includeInactive);
+    /// The path of names of `go` from its root.
+    static std::string PathOf(const engine::GameObject& go);
+    /// Presses and releases at the centre of `target` on screen (two frames), when nothing covers it
+    /// there; `what` names it in the error.
+    std::optional<std::string> Click(engine::GameObject& target, const std::string& what);
     /// Every log line written since the script started.
     const std::vector<std::string>& LogLines() const { return logLines_; }
+    /// True when a log line written since the script started contains `text`.
+    bool Logged(const std::string& text) const;
+    /// Set by `quit`: the run ends after the current line, with status 0.
     bool quitRequested = false;
 
 private:
-    void DefineBuiltIns();
-    void DefineDeviceCommands(const std::function<engine::GameObject*(const std::string&, bool)>& findObject);
-    /// Presses and releases at the centre of `target` on screen, when nothing covers it there.
-    std::optional<std::string> Click(engine::GameObject& target, const std::string& what);
-
     engine::Engine& engine_;
     float frameTime_;
-    std::map<std::string, Command> commands_;
+    std::map<std::string, ScriptCommand> commands_;
     std::vector<std::string> logLines_;
     int sink_ = 0;
 };

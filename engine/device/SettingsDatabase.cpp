@@ -22,14 +22,58 @@ enum Kind : int { kText = 1, kInt = 2, kFloat = 3 };
 
 constexpr int kBusyTimeoutMs = 2000;
 
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)";
+constexpr const char* kUpsert = "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
+                                "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+
 // The files SQLite keeps next to a database; moved aside with it so that a stale log or journal is
 // never replayed into the new store, and the aside copy opens with its own log if someone recovers it.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 
-/// Locked or out of memory: nothing is wrong with the file, so it is left where it is.
-bool IsTransient(int code) {
+/// The file's content is broken. Every other failure (a full disk, no permission, a read-only file
+/// or folder, a lock, no memory) says nothing against the file, which is then left where it is.
+bool IsCorruption(int code) {
     int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+/// SQLite's message for the last failure on `db`, with the system's reason when there is one
+/// ("disk I/O error (No space left on device)").
+std::string Describe(sqlite3* db) {
+    std::string message = sqlite3_errmsg(db);
+    if (int error = sqlite3_system_errno(db); error != 0)
+        message += std::string(" (") + std::strerror(error) + ")";
+    return message;
+}
+
+/// "1 setting", "3 settings".
+std::string SettingCount(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " setting" : " settings");
+}
+
+/// `path` as the file name of an SQLite URI.
+std::string UriPath(const std::string& path) {
+    std::string uri;
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[static_cast<unsigned char>(c) >> 4];
+            uri += kHex[c & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
+/// Removes `path` and its companion files, as far as they exist.
+void RemoveDatabaseFiles(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    for (const char* suffix : kCompanionSuffixes)
+        std::filesystem::remove(path + suffix, ignored);
 }
 
 /// An empty view may have a null data pointer, which SQLite would bind as NULL instead of "".
@@ -124,22 +168,31 @@ bool SettingsDatabase::Open(const std::string& path) {
         return false;
     }
     std::string reason;
-    Attempt attempt = TryOpen(reason);
-    if (attempt == Attempt::Opened)
+    switch (TryOpen(reason)) {
+    case Attempt::Opened:
         return true;
-    if (attempt == Attempt::Unavailable) {
+    case Attempt::Unavailable: {
+        std::string readError;
+        const std::string read = ReadOnly(readError)
+                                     ? "its values were read (" + SettingCount(values_.size()) + ")"
+                                     : "it cannot be read either (" + readError + ")";
         Log::Error("Settings store " + path + " cannot be used now (" + reason +
-                   "); the file is left as it is" + memoryOnly);
+                   "); the file is left as it is and " + read + memoryOnly);
         return false;
+    }
+    case Attempt::Damaged:
+        return Rebuild(reason);
+    case Attempt::Corrupt:
+        break;
     }
     std::string aside = MoveAside(path);
     if (aside.empty()) {
-        Log::Error("Settings store " + path + " cannot be opened (" + reason + ") and cannot be moved aside" +
+        Log::Error("Settings store " + path + " is corrupt (" + reason + ") and cannot be moved aside" +
                    memoryOnly);
         return false;
     }
-    Log::Error("Settings store " + path + " is corrupt or cannot be opened (" + reason +
-               "); moved it aside to " + aside + " and started a new empty store");
+    Log::Error("Settings store " + path + " is corrupt (" + reason + "); moved it aside to " + aside +
+               " and started a new empty store");
     if (TryOpen(reason) == Attempt::Opened)
         return true;
     Log::Error("Settings store " + path + ": cannot start a new store (" + reason + ")" + memoryOnly);
@@ -149,20 +202,21 @@ bool SettingsDatabase::Open(const std::string& path) {
 SettingsDatabase::Attempt SettingsDatabase::TryOpen(std::string& reason) {
     if (!HasDatabaseHeader(path_)) {
         reason = "not a database";
-        return Attempt::Broken;
+        return Attempt::Corrupt;
     }
     int rc = sqlite3_open_v2(path_.c_str(), &db_,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     auto fail = [&](Attempt attempt, std::string why) {
         reason = std::move(why);
         CloseHandle();
-        values_.clear();
+        if (attempt != Attempt::Damaged)
+            values_.clear();
         return attempt;
     };
     auto sqliteFail = [&](const char* what) {
         int code = db_ ? sqlite3_extended_errcode(db_) : rc;
-        std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-        return fail(IsTransient(code) ? Attempt::Unavailable : Attempt::Broken,
+        std::string message = db_ ? Describe(db_) : sqlite3_errstr(rc);
+        return fail(IsCorruption(code) ? Attempt::Corrupt : Attempt::Unavailable,
                     std::string(what) + ": " + message);
     };
     if (rc != SQLITE_OK)
@@ -173,16 +227,31 @@ SettingsDatabase::Attempt SettingsDatabase::TryOpen(std::string& reason) {
     // Everything is checked before the first write (the journal mode is one), so that a file that
     // is not a store is moved aside exactly as it was found.
     if (sqlite3_db_readonly(db_, "main") == 1)
-        return fail(Attempt::Broken, "the file is read-only");
+        return fail(Attempt::Unavailable, "the file is read-only");
+    std::string damage;
     std::string text;
-    if (!QueryText(db_, "PRAGMA quick_check", text))
-        return sqliteFail("quick check");
-    if (text != "ok")
-        return fail(Attempt::Broken, "quick check: " + text);
-    Schema schema = CheckSchema(text);
+    if (!QueryText(db_, "PRAGMA quick_check", text)) {
+        if (!IsCorruption(sqlite3_extended_errcode(db_)))
+            return sqliteFail("quick check");
+        damage = "quick check: " + Describe(db_);
+    } else if (text != "ok") {
+        damage = "quick check: " + text;
+    }
+    int code = SQLITE_OK;
+    Schema schema = CheckSchema(text, code);
+    if (schema == Schema::Failed)
+        return fail(IsCorruption(code) ? Attempt::Corrupt : Attempt::Unavailable, text);
     if (schema == Schema::Invalid)
-        return fail(IsTransient(sqlite3_extended_errcode(db_)) ? Attempt::Unavailable : Attempt::Broken,
-                    text);
+        return fail(Attempt::Corrupt, text);
+    if (schema == Schema::Readable)
+        damage = text;
+    if (!damage.empty()) {
+        // Whatever can still be read is kept; the file is never written to.
+        int read = LoadValues();
+        if (read != SQLITE_DONE && !IsCorruption(read))
+            return sqliteFail("read");
+        return fail(values_.empty() && read != SQLITE_DONE ? Attempt::Corrupt : Attempt::Damaged, damage);
+    }
 
     if (!QueryText(db_, "PRAGMA journal_mode=WAL", text))
         return sqliteFail("journal mode");
@@ -191,33 +260,128 @@ SettingsDatabase::Attempt SettingsDatabase::TryOpen(std::string& reason) {
                      text);
     if (sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK)
         return sqliteFail("synchronous mode");
-    if (schema == Schema::Empty &&
-        sqlite3_exec(
-            db_, "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)",
-            nullptr, nullptr, nullptr) != SQLITE_OK)
+    if (schema == Schema::Empty && sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK)
         return sqliteFail("create table");
 
     const unsigned flags = SQLITE_PREPARE_PERSISTENT;
-    if (sqlite3_prepare_v3(db_,
-                           "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
-                           "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-                           -1, flags, &upsert_, nullptr) != SQLITE_OK ||
+    if (sqlite3_prepare_v3(db_, kUpsert, -1, flags, &upsert_, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v3(db_, "DELETE FROM settings WHERE key = ?1", -1, flags, &delete_, nullptr) !=
             SQLITE_OK ||
         sqlite3_prepare_v3(db_, "DELETE FROM settings", -1, flags, &deleteAll_, nullptr) != SQLITE_OK)
         return sqliteFail("prepare");
-    if (!LoadValues())
-        return sqliteFail("read");
+    if (int read = LoadValues(); read != SQLITE_DONE) {
+        if (!IsCorruption(read) || values_.empty())
+            return sqliteFail("read");
+        return fail(Attempt::Damaged, "read: " + Describe(db_));
+    }
     return Attempt::Opened;
 }
 
-SettingsDatabase::Schema SettingsDatabase::CheckSchema(std::string& reason) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT name, type FROM sqlite_master", -1, &statement, nullptr) !=
-        SQLITE_OK) {
-        reason = std::string("schema: ") + sqlite3_errmsg(db_);
-        return Schema::Invalid;
+bool SettingsDatabase::ReadOnly(std::string& reason) {
+    // First as a reader that sees the write-ahead log too; where even that needs a write (its
+    // shared-memory file cannot be made), the database file alone, as it was last checkpointed.
+    for (const char* mode : {"mode=ro", "immutable=1"}) {
+        const std::string uri = "file:" + UriPath(path_) + "?" + mode;
+        int rc = sqlite3_open_v2(uri.c_str(), &db_,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_extended_result_codes(db_, 1);
+            sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+            std::string text;
+            int code = SQLITE_OK;
+            Schema schema = CheckSchema(text, code);
+            if (schema == Schema::Valid || schema == Schema::Readable) {
+                if (LoadValues() == SQLITE_DONE) {
+                    CloseHandle();
+                    return true;
+                }
+                text = Describe(db_);
+            } else if (schema == Schema::Empty) {
+                CloseHandle();
+                return true;
+            }
+            reason = text;
+        } else {
+            reason = db_ ? Describe(db_) : sqlite3_errstr(rc);
+        }
+        CloseHandle();
+        values_.clear();
     }
+    return false;
+}
+
+bool SettingsDatabase::Rebuild(const std::string& damage) {
+    // The values that could be read are written into a new file beside the store first; only once it
+    // holds them all is the damaged file moved aside and the new one put in its place, so that a
+    // failure on the way (a full disk) leaves the store as it was found.
+    const std::string fresh = path_ + ".rebuild";
+    const std::string memoryOnly = "; keeping its settings in memory only for this run";
+    const std::size_t count = values_.size();
+    RemoveDatabaseFiles(fresh);
+    std::string error;
+    if (!WriteCopy(fresh, error)) {
+        RemoveDatabaseFiles(fresh);
+        Log::Error("Settings store " + path_ + " is damaged (" + damage + "); its values could be read (" +
+                   SettingCount(count) + "), but a repaired copy cannot be written (" + error +
+                   "); the file is left as it is" + memoryOnly);
+        return false;
+    }
+    ValueMap values = std::move(values_);
+    std::string aside = MoveAside(path_);
+    if (aside.empty() || std::rename(fresh.c_str(), path_.c_str()) != 0) {
+        RemoveDatabaseFiles(fresh);
+        values_ = std::move(values);
+        Log::Error("Settings store " + path_ + " is damaged (" + damage + ") and cannot be replaced" +
+                   memoryOnly);
+        return false;
+    }
+    std::string reason;
+    if (TryOpen(reason) != Attempt::Opened) {
+        values_ = std::move(values);
+        Log::Error("Settings store " + path_ + ": cannot open its repaired copy (" + reason + ")" +
+                   memoryOnly);
+        return false;
+    }
+    Log::Error("Settings store " + path_ + " is damaged (" + damage + "); kept the " + SettingCount(count) +
+               " it could read in a repaired store and moved the damaged file aside to " + aside);
+    return true;
+}
+
+bool SettingsDatabase::WriteCopy(const std::string& path, std::string& error) const {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* insert = nullptr;
+    bool ok =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) == SQLITE_OK &&
+        sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK &&
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK &&
+        sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, kUpsert, -1, &insert, nullptr) == SQLITE_OK;
+    for (auto it = values_.begin(); ok && it != values_.end(); ++it) {
+        Bind(insert, it->first, it->second);
+        ok = sqlite3_step(insert) == SQLITE_DONE;
+        sqlite3_reset(insert);
+    }
+    ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok)
+        error = db ? Describe(db) : "out of memory";
+    sqlite3_finalize(insert);
+    if (sqlite3_close(db) != SQLITE_OK && ok) {
+        error = "close: " + Describe(db);
+        ok = false;
+    }
+    return ok;
+}
+
+SettingsDatabase::Schema SettingsDatabase::CheckSchema(std::string& reason, int& code) {
+    auto failed = [&]() {
+        code = sqlite3_extended_errcode(db_);
+        reason = "schema: " + Describe(db_);
+        return Schema::Failed;
+    };
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT name, type FROM sqlite_master", -1, &statement, nullptr) != SQLITE_OK)
+        return failed();
     int objects = 0;
     bool hasTable = false;
     int rc;
@@ -226,11 +390,12 @@ SettingsDatabase::Schema SettingsDatabase::CheckSchema(std::string& reason) {
         if (ColumnText(statement, 0) == "settings" && ColumnText(statement, 1) == "table")
             hasTable = true;
     }
-    sqlite3_finalize(statement);
     if (rc != SQLITE_DONE) {
-        reason = std::string("schema: ") + sqlite3_errmsg(db_);
-        return Schema::Invalid;
+        Schema result = failed();
+        sqlite3_finalize(statement);
+        return result;
     }
+    sqlite3_finalize(statement);
     if (!hasTable) {
         // Only a database with nothing in it is a new store; anything else is some other file.
         if (objects == 0)
@@ -240,28 +405,31 @@ SettingsDatabase::Schema SettingsDatabase::CheckSchema(std::string& reason) {
     }
 
     if (sqlite3_prepare_v2(db_, "SELECT name, pk FROM pragma_table_info('settings') ORDER BY cid", -1,
-                           &statement, nullptr) != SQLITE_OK) {
-        reason = std::string("schema: ") + sqlite3_errmsg(db_);
-        return Schema::Invalid;
-    }
+                           &statement, nullptr) != SQLITE_OK)
+        return failed();
     std::string columns;
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        columns += ColumnText(statement, 0) + (sqlite3_column_int(statement, 1) ? " (key)" : "") + ", ";
+    int known = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        const std::string name = ColumnText(statement, 0);
+        const bool key = sqlite3_column_int(statement, 1) != 0;
+        columns += name + (key ? " (key)" : "") + ", ";
+        known += (name == "key" && key) || name == "kind" || name == "value" ? 1 : 0;
+    }
     sqlite3_finalize(statement);
     const std::string expected = "key (key), kind, value, ";
-    if (columns != expected) {
-        reason = "the settings table has the columns " + columns + "not " +
-                 expected.substr(0, expected.size() - 2);
-        return Schema::Invalid;
-    }
-    return Schema::Valid;
+    if (columns == expected)
+        return Schema::Valid;
+    reason =
+        "the settings table has the columns " + columns + "not " + expected.substr(0, expected.size() - 2);
+    // Columns of its own beside these three still let every value be read.
+    return known == 3 ? Schema::Readable : Schema::Invalid;
 }
 
-bool SettingsDatabase::LoadValues() {
+int SettingsDatabase::LoadValues() {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM settings", -1, &statement, nullptr) !=
         SQLITE_OK)
-        return false;
+        return sqlite3_extended_errcode(db_);
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         std::string key = ColumnText(statement, 0);
@@ -286,8 +454,10 @@ bool SettingsDatabase::LoadValues() {
                          std::to_string(kind) + " does not match its value");
         }
     }
+    if (rc != SQLITE_DONE)
+        rc = sqlite3_extended_errcode(db_);
     sqlite3_finalize(statement);
-    return rc == SQLITE_DONE;
+    return rc;
 }
 
 void SettingsDatabase::CloseHandle() {
@@ -333,61 +503,50 @@ const SettingsDatabase::Value* SettingsDatabase::Find(std::string_view key) cons
     return found == values_.end() ? nullptr : &found->second;
 }
 
-bool SettingsDatabase::SetString(std::string_view key, std::string_view value) {
+void SettingsDatabase::Bind(sqlite3_stmt* statement, std::string_view key, const Value& value) {
+    sqlite3_bind_text(statement, 1, TextData(key), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        sqlite3_bind_int(statement, 2, kText);
+        sqlite3_bind_text(statement, 3, TextData(*text), static_cast<int>(text->size()), SQLITE_STATIC);
+    } else if (const auto* number = std::get_if<std::int32_t>(&value)) {
+        sqlite3_bind_int(statement, 2, kInt);
+        sqlite3_bind_int(statement, 3, *number);
+    } else {
+        const float real = std::get<float>(value);
+        sqlite3_bind_int(statement, 2, kFloat);
+        if (std::isnan(real))
+            sqlite3_bind_null(statement, 3);
+        else
+            sqlite3_bind_double(statement, 3, real);
+    }
+}
+
+bool SettingsDatabase::Store(std::string_view key, Value value) {
     if (!open_) {
         Log::Error("Settings store is closed: cannot store \"" + std::string(key) + "\"");
         return false;
     }
     if (db_) {
-        sqlite3_bind_text(upsert_, 1, TextData(key), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_int(upsert_, 2, kText);
-        sqlite3_bind_text(upsert_, 3, TextData(value), static_cast<int>(value.size()), SQLITE_STATIC);
+        Bind(upsert_, key, value);
         if (!Commit(upsert_)) {
             ReportWriteError("store \"" + std::string(key) + "\"");
             return false;
         }
     }
-    Remember(key, std::string(value));
+    Remember(key, std::move(value));
     return true;
+}
+
+bool SettingsDatabase::SetString(std::string_view key, std::string_view value) {
+    return Store(key, std::string(value));
 }
 
 bool SettingsDatabase::SetInt(std::string_view key, std::int32_t value) {
-    if (!open_) {
-        Log::Error("Settings store is closed: cannot store \"" + std::string(key) + "\"");
-        return false;
-    }
-    if (db_) {
-        sqlite3_bind_text(upsert_, 1, TextData(key), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_int(upsert_, 2, kInt);
-        sqlite3_bind_int(upsert_, 3, value);
-        if (!Commit(upsert_)) {
-            ReportWriteError("store \"" + std::string(key) + "\"");
-            return false;
-        }
-    }
-    Remember(key, value);
-    return true;
+    return Store(key, value);
 }
 
 bool SettingsDatabase::SetFloat(std::string_view key, float value) {
-    if (!open_) {
-        Log::Error("Settings store is closed: cannot store \"" + std::string(key) + "\"");
-        return false;
-    }
-    if (db_) {
-        sqlite3_bind_text(upsert_, 1, TextData(key), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_int(upsert_, 2, kFloat);
-        if (std::isnan(value))
-            sqlite3_bind_null(upsert_, 3);
-        else
-            sqlite3_bind_double(upsert_, 3, value);
-        if (!Commit(upsert_)) {
-            ReportWriteError("store \"" + std::string(key) + "\"");
-            return false;
-        }
-    }
-    Remember(key, value);
-    return true;
+    return Store(key, value);
 }
 
 std::string SettingsDatabase::GetString(std::string_view key, std::string_view defaultValue) const {

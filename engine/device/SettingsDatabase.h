@@ -14,12 +14,20 @@
 // read with GetInt, or an integer read with GetFloat, gives the caller's default. Storing a value of
 // another type under a key replaces the old value and its type.
 //
-// A file that cannot be opened or is corrupt (not a database, a failed quick check, a missing or
-// different settings table) is reported with an error naming it, moved aside with its -wal, -shm and
-// -journal files to "<file>.corrupt-<UTC YYYYMMDD-HHMMSS>" (never deleted, so the player's data can
-// still be recovered by hand) and a new empty store is started at the same path. When even that fails,
-// or the file is locked by another process, the store keeps its values in memory for the rest of the
-// run, with an error in the log, and the game goes on.
+// What happens to a file that cannot be used as it is depends on what is wrong with it, so that the
+// player's settings are never thrown away while they can still be read:
+// - Corrupt, nothing of it readable (not a database, a database without a settings table or with one
+//   of another shape, pages so broken that no row reads): reported with an error naming it, moved
+//   aside with its -wal, -shm and -journal files to "<file>.corrupt-<UTC YYYYMMDD-HHMMSS>" (never
+//   deleted, so it can still be recovered by hand) and a new empty store is started at the same path.
+// - Damaged but readable (a failed quick check, such as a broken index page, or a settings table with
+//   columns of its own beside the three): every value that reads is written into a repaired copy,
+//   which takes the file's place once it holds them all; the damaged file is moved aside as above.
+// - Fine, perhaps, but not writable now (a full disk, a read-only file or folder, no permission to
+//   open it, a lock held by another process): the file is left exactly as it is, its values are read
+//   without writing (when it can be read at all) and the store keeps them in memory for the rest of
+//   the run, with an error in the log; a later run, once the disk has room again, finds them all.
+// When a new or repaired store cannot be started either, the store likewise runs in memory only.
 //
 // Not thread-safe: the engine uses its settings from the main thread.
 
@@ -94,12 +102,27 @@ private:
         }
     };
     using ValueMap = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
-    enum class Attempt { Opened, Broken, Unavailable };
-    enum class Schema { Valid, Empty, Invalid };
+    /// How opening the file went: opened; corrupt (nothing of it can be read); damaged (its values,
+    /// held in values_, can be read but the file is broken or of another shape); or unavailable (the
+    /// file may be fine but cannot be written now: a full disk, permissions, a lock).
+    enum class Attempt { Opened, Corrupt, Damaged, Unavailable };
+    /// The settings table: as written here; readable (the three columns and others); none in an empty
+    /// database; none or another shape; or the check itself failed (an SQLite error, in `code`).
+    enum class Schema { Valid, Readable, Empty, Invalid, Failed };
 
     Attempt TryOpen(std::string& reason);
-    Schema CheckSchema(std::string& reason);
-    bool LoadValues();
+    Schema CheckSchema(std::string& reason, int& code);
+    /// Reads the rows of the table into values_ (those before a failure too); SQLITE_DONE or the error.
+    int LoadValues();
+    /// Reads the store without writing anything to the disk, into values_; false, with the reason,
+    /// when it cannot be read.
+    bool ReadOnly(std::string& reason);
+    /// Puts a repaired store holding values_ in place of the damaged file, which is moved aside.
+    bool Rebuild(const std::string& damage);
+    /// Writes values_ into a new database at `path`.
+    bool WriteCopy(const std::string& path, std::string& error) const;
+    static void Bind(sqlite3_stmt* statement, std::string_view key, const Value& value);
+    bool Store(std::string_view key, Value value);
     void CloseHandle();
     bool Commit(sqlite3_stmt* statement);
     void ReportWriteError(const std::string& what) const;

@@ -1,6 +1,6 @@
 #pragma once
-// Opens a web address in the desktop's browser. Only http and https addresses are opened; anything
-// else is refused with a log line. The browser is started with xdg-open directly (no shell), so
+// Opens a web address in the desktop's browser. Only http and https addresses without blanks or
+// control characters are opened; anything else is refused with a log line. The browser is started with xdg-open directly (no shell), so
 // nothing in the address is interpreted. While recording (tests and headless runs) nothing is
 // started: the addresses are kept instead. Recording and the addresses opened belong to the current
 // engine (a new engine opens for real and has opened nothing); main thread only.

@@ -5,8 +5,7 @@
 namespace engine {
 
 std::string Color::ToString() const {
-    return "RGBA(" + FloatText::Format(r) + ", " + FloatText::Format(g) + ", " + FloatText::Format(b) + ", " +
-           FloatText::Format(a) + ")";
+    return FloatText::Tuple("RGBA", {r, g, b, a});
 }
 
 Color Color::Lerp(Color a, Color b, float t) {

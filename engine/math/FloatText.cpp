@@ -72,4 +72,29 @@ std::string FloatText::Format(double value) {
     return FormatShortest(value, 15);
 }
 
+// The text is appended piece by piece: written as "(" + Format(x) + ..., GCC 12 warns falsely about
+// overlapping copies (-Wrestrict) in the optimised build.
+std::string FloatText::Tuple(std::string_view name, std::initializer_list<float> values) {
+    std::string text(name);
+    text += '(';
+    for (float value : values) {
+        if (text.back() != '(')
+            text += ", ";
+        text += Format(value);
+    }
+    text += ')';
+    return text;
+}
+
+std::string FloatText::Tuple(std::initializer_list<int> values) {
+    std::string text = "(";
+    for (int value : values) {
+        if (text.size() > 1)
+            text += ", ";
+        text += std::to_string(value);
+    }
+    text += ')';
+    return text;
+}
+
 } // namespace engine

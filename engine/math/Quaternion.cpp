@@ -139,8 +139,7 @@ Quaternion Quaternion::Normalized() const {
 }
 
 std::string Quaternion::ToString() const {
-    return "(" + FloatText::Format(x) + ", " + FloatText::Format(y) + ", " + FloatText::Format(z) + ", " +
-           FloatText::Format(w) + ")";
+    return FloatText::Tuple({x, y, z, w});
 }
 
 Quaternion Quaternion::Inverse(Quaternion q) {

@@ -12,7 +12,7 @@ Vector2 Vector2::Normalized() const {
 }
 
 std::string Vector2::ToString() const {
-    return "(" + FloatText::Format(x) + ", " + FloatText::Format(y) + ")";
+    return FloatText::Tuple({x, y});
 }
 
 float Vector2::Distance(Vector2 a, Vector2 b) {

@@ -1,5 +1,7 @@
 #include "engine/math/Vector2Int.h"
 
+#include "engine/math/FloatText.h"
+
 #include <cmath>
 
 namespace engine {
@@ -9,7 +11,7 @@ float Vector2Int::Magnitude() const {
 }
 
 std::string Vector2Int::ToString() const {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    return FloatText::Tuple({x, y});
 }
 
 float Vector2Int::Distance(Vector2Int a, Vector2Int b) {

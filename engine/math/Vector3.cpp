@@ -12,7 +12,7 @@ Vector3 Vector3::Normalized() const {
 }
 
 std::string Vector3::ToString() const {
-    return "(" + FloatText::Format(x) + ", " + FloatText::Format(y) + ", " + FloatText::Format(z) + ")";
+    return FloatText::Tuple({x, y, z});
 }
 
 Vector3 Vector3::Cross(Vector3 a, Vector3 b) {

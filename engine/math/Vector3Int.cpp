@@ -1,5 +1,7 @@
 #include "engine/math/Vector3Int.h"
 
+#include "engine/math/FloatText.h"
+
 #include <cmath>
 
 namespace engine {
@@ -9,7 +11,7 @@ float Vector3Int::Magnitude() const {
 }
 
 std::string Vector3Int::ToString() const {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(z) + ")";
+    return FloatText::Tuple({x, y, z});
 }
 
 float Vector3Int::Distance(Vector3Int a, Vector3Int b) {

@@ -12,8 +12,7 @@ Vector4 Vector4::Normalized() const {
 }
 
 std::string Vector4::ToString() const {
-    return "(" + FloatText::Format(x) + ", " + FloatText::Format(y) + ", " + FloatText::Format(z) + ", " +
-           FloatText::Format(w) + ")";
+    return FloatText::Tuple({x, y, z, w});
 }
 
 float Vector4::Distance(Vector4 a, Vector4 b) {

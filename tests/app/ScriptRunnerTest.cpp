@@ -1,10 +1,15 @@
 #include "app/ScriptRunner.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
+#include "app/RunSession.h"
+#include "engine/core/Engine.h"
+#include "engine/device/AppInfo.h"
+#include "engine/device/AppPaths.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -16,15 +21,23 @@ struct ScriptRun {
     std::string out, err;
 };
 
-ScriptRun RunScript(const std::string& script) {
-    testing_support::TempFolder folder;
-    std::ofstream(folder.File("play.txt")) << script;
+std::string Source() {
     const char* source = std::getenv("GRIMSHOLT_SOURCE_DIR");
+    return source ? source : ".";
+}
+
+/// Runs the script in the file `scriptFile` (by default, `script` written into a temporary file).
+ScriptRun RunScript(const std::string& script, std::string scriptFile = {}) {
+    testing_support::TempFolder folder;
+    if (scriptFile.empty()) {
+        scriptFile = folder.File("play.txt");
+        std::ofstream(scriptFile) << script;
+    }
     CommandLine options;
-    EXPECT_FALSE(CommandLine::Parse({"--headless", "--script", folder.File("play.txt"), "--content",
-                                     std::string(source ? source : ".") + "/content", "--data-dir",
-                                     folder.path().string()},
-                                    options));
+    EXPECT_FALSE(
+        CommandLine::Parse({"--headless", "--script", scriptFile, "--content", Source() + "/content",
+                            "--data-dir", folder.path().string(), "--cache-dir", folder.File("cache")},
+                           options));
     std::ostringstream out, err;
     ScriptRun r;
     r.status = HeadlessRunner().Run(options, out, err);
@@ -53,7 +66,7 @@ expect-log "Received a new message from: trail-news"
 expect-no-log "registration-token-1234"
 expect-no-log "Error"
 quit
-frames "not reached"
+expect-log "not reached, since the run has ended"
 )script");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
@@ -89,6 +102,115 @@ TEST(Script, LinesSplitIntoWordsAndQuotedTexts) {
     auto error = ScriptRunner::Parse("frames 1\nexpect-log \"open\n", lines);
     ASSERT_TRUE(error);
     EXPECT_EQ(*error, "script: line 2: a text in quotes is not closed");
+}
+
+TEST(Script, ArgumentsThatDoNotFitAreRefusedWithTheirLineBeforeAnyLineRuns) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{"key Bogus down", "script: line 3: key: NAME must be a key name"},
+             Case{"key space sideways", "script: line 3: key: \"sideways\" is not down or up"},
+             Case{"tap 2 2", "script: line 3: tap: X must be a number from 0 to 1, not \"2\""},
+             Case{"touch-down 0.5 -0.1",
+                  "script: line 3: touch-down: Y must be a number from 0 to 1, not \"-0.1\""},
+             Case{"mouse-down 0 nan 0.5",
+                  "script: line 3: mouse-down: X must be a number from 0 to 1, not \"nan\""},
+             Case{"mouse-up 9 0 0",
+                  "script: line 3: mouse-up: B must be a whole number from 0 to 5, not \"9\""},
+             Case{"wait-log \"x\" nan",
+                  "script: line 3: wait-log: S must be a number from 0 to 3600, not \"nan\""},
+             Case{"seconds inf", "script: line 3: seconds: S must be a number from 0 to 3600, not \"inf\""},
+             Case{"seconds 1e30", "script: line 3: seconds: S must be a number from 0 to 3600, not \"1e30\""},
+             Case{"frames 2000000000", "script: line 3: frames: N must be a whole number from 0 to 216000"},
+             Case{"ping-delay -1",
+                  "script: line 3: ping-delay: S must be a number from 0 to 3600, not \"-1\""},
+             Case{"scroll inf", "script: line 3: scroll: DY must be a number from -100 to 100, not \"inf\""},
+             Case{"expect-active \"StartButton\" yes",
+                  "script: line 3: expect-active: \"yes\" is not true or false"},
+             Case{"network sideways", "script: line 3: network: \"sideways\" is not online or offline"},
+             Case{"tap 0.5 0.5 0.5", "script: line 3: usage: tap X Y"},
+             Case{"quit now", "script: line 3: usage: quit"},
+         }) {
+        // The first lines would log; nothing runs when a later line cannot.
+        ScriptRun r = RunScript(std::string("push-token \"token-of-line-one\"\nframes 2\n") + c.line + "\n");
+        EXPECT_EQ(r.status, 1) << c.line;
+        EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
+        EXPECT_EQ(r.out.find("Received Registration Token"), std::string::npos) << c.line;
+    }
+    ScriptRun r = RunScript("key Escape down\nkey f1 up\nkey \"left shift\" down\nkey 7 up\ntap 0 1\n"
+                            "wait-log \"Catalogue\" 3600\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST(Script, TheGameQuittingWhileLinesAreLeftFailsTheRunAndSaysSo) {
+    const std::string toTheAgeQuestion = "wait-log \"connected:True\" 5\n"
+                                         "click \"StartButton\"\n"
+                                         "wait-log \"Loading Panel: start\" 60\n"
+                                         "frames 5\n"
+                                         "click \"AgePopupHolder/AgePanel/QuitButton\"\n";
+    ScriptRun r = RunScript(toTheAgeQuestion + "frames 1\nexpect-active \"StartScreen\" true\n");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_EQ(r.err,
+              "script: line 6: the game quit during line 5, so this line and the 1 after it did not run\n");
+
+    // Quitting on the last line is how the run ends.
+    r = RunScript(toTheAgeQuestion);
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST(Script, AScriptThatIsNoFileOrTooLargeIsRefused) {
+    testing_support::TempFolder folder;
+    const std::string big = folder.File("big.txt");
+    std::ofstream(big) << std::string(RunSession::kMaxScriptBytes, '#') << "\nframes 1\n";
+    struct Case {
+        std::string file;
+        std::string message;
+    };
+    for (const Case& c : {Case{folder.path().string(),
+                               "grimsholt: the script " + folder.path().string() + " is not a file\n"},
+                          Case{"/dev/zero", "grimsholt: the script /dev/zero is not a file\n"},
+                          Case{big, "grimsholt: the script " + big + " is larger than 1 MiB\n"},
+                          Case{folder.File("missing.txt"),
+                               "grimsholt: cannot read the script " + folder.File("missing.txt") + "\n"}}) {
+        ScriptRun r = RunScript("", c.file);
+        EXPECT_EQ(r.status, 2) << c.file;
+        EXPECT_EQ(r.err, c.message);
+    }
+}
+
+TEST(Script, ReadmeListsEveryCommandAsItIsWritten) {
+    // The first column of the table of commands in README.md: each usage in backquotes.
+    std::ifstream readme(Source() + "/README.md");
+    std::string line;
+    std::vector<std::string> listed;
+    bool inTable = false;
+    while (std::getline(readme, line)) {
+        if (line == "| command | effect |")
+            inTable = true;
+        else if (inTable && !line.starts_with("|"))
+            break;
+        if (!inTable || line.starts_with("|---") || line.starts_with("| command"))
+            continue;
+        const std::string first = line.substr(2, line.find(" | ") - 2);
+        for (size_t open = first.find('`'); open != std::string::npos; open = first.find('`', open)) {
+            const size_t close = first.find('`', open + 1);
+            std::string usage = first.substr(open + 1, close - open - 1);
+            for (size_t bar; (bar = usage.find("\\|")) != std::string::npos;)
+                usage.erase(bar, 1);
+            listed.push_back(usage);
+            open = close + 1;
+        }
+    }
+    std::sort(listed.begin(), listed.end());
+
+    engine::Engine engine;
+    ScriptRunner runner(engine, 1.0f / 60);
+    std::vector<std::string> usages = runner.Usages();
+    usages.push_back("window-click \"PATH\""); // the window runner's own
+    std::sort(usages.begin(), usages.end());
+    EXPECT_EQ(listed, usages);
 }
 
 } // namespace

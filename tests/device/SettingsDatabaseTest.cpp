@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+
 #include <algorithm>
 #include <cmath>
 #include <csignal>
@@ -54,6 +58,45 @@ std::vector<std::string> FilesStartingWith(const std::string& folder, const std:
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+/// Makes file permissions bind this process even when it runs as root (as it may on a CI machine), by
+/// dropping the capabilities that override them. Another user has none to drop.
+void ObeyFilePermissions() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return;
+    for (int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+        data[capability / 32].effective &= ~(1u << (capability % 32));
+    ::syscall(SYS_capset, &header, data);
+}
+
+/// Lets no file of this process grow past `bytes`, as a full disk would (a write past it fails); the
+/// signal such a write would raise is ignored, so that the write only fails.
+bool LimitFileSize(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{bytes, RLIM_INFINITY};
+    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+/// A store of `count` text settings "key-N" = "value-N" and an integer "coins" = 12, closed.
+void MakeStore(const std::string& path, int count) {
+    SettingsDatabase store;
+    ASSERT_TRUE(store.Open(path));
+    for (int i = 0; i < count; ++i)
+        ASSERT_TRUE(store.SetString("key-" + std::to_string(i), "value-" + std::to_string(i)));
+    ASSERT_TRUE(store.SetInt("coins", 12));
+}
+
+/// Empty when `store` holds what MakeStore(count) wrote; otherwise the first difference.
+std::string DifferenceFromMade(const SettingsDatabase& store, int count) {
+    for (int i = 0; i < count; ++i)
+        if (store.GetString("key-" + std::to_string(i)) != "value-" + std::to_string(i))
+            return "key-" + std::to_string(i) + " is \"" + store.GetString("key-" + std::to_string(i)) + "\"";
+    if (store.GetInt("coins") != 12)
+        return "coins is " + std::to_string(store.GetInt("coins"));
+    return {};
 }
 
 class SettingsDatabaseTest : public ::testing::Test {
@@ -334,6 +377,151 @@ TEST_F(SettingsDatabaseTest, FailedWriteIsReportedAndChangesNothing) {
     EXPECT_EQ(store.GetString("note"), "short");
     EXPECT_FALSE(store.HasKey("other"));
     EXPECT_EQ(store.GetInt("coins"), 6);
+}
+
+TEST_F(SettingsDatabaseTest, AStoreThatCannotBeWrittenNowIsKeptAndReadIntoMemory) {
+    struct Case {
+        const char* name;
+        std::function<bool(const std::string& folder, const std::string& path)> restrict;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"full disk", [](const std::string&, const std::string&) { return LimitFileSize(0); }, true},
+        {"read-only file",
+         [](const std::string&, const std::string& path) { return ::chmod(path.c_str(), 0444) == 0; }, true},
+        {"read-only folder",
+         [](const std::string& folder, const std::string&) { return ::chmod(folder.c_str(), 0555) == 0; },
+         true},
+        {"file the user cannot open",
+         [](const std::string&, const std::string& path) { return ::chmod(path.c_str(), 0) == 0; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder folder;
+        const std::string path = folder / "settings.db";
+        MakeStore(path, 50);
+        const std::string original = ReadFile(path);
+
+        ChildProcess child = ChildProcess::Run([&](const auto& fail) {
+            ObeyFilePermissions();
+            if (!c.restrict(folder.Path(), path))
+                return fail("cannot restrict the store");
+            SettingsDatabase store;
+            if (store.Open(path) || store.IsPersistent())
+                fail("opened as a store backed by its file");
+            if (log_.Count(LogLevel::Error, {path, "the file is left as it is", "memory only"}) != 1)
+                fail("no error saying the file is left and settings are kept in memory");
+            if (c.readable && DifferenceFromMade(store, 50) != "")
+                fail("values not read: " + DifferenceFromMade(store, 50));
+            if (!c.readable &&
+                (store.HasKey("coins") || log_.Count(LogLevel::Error, {"cannot be read either"}) != 1))
+                fail("an unreadable file read, or not said to be");
+            if (!store.SetString("played", "yes") || store.GetString("played") != "yes")
+                fail("the store in memory takes no writes");
+        });
+        EXPECT_TRUE(child.Exited(0));
+        EXPECT_EQ(child.Failures(), "");
+
+        // Once the disk has room again or the permissions are back, everything is there, untouched.
+        ::chmod(folder.Path().c_str(), 0700);
+        ::chmod(path.c_str(), 0600);
+        EXPECT_EQ(FilesStartingWith(folder.Path(), "settings.db.corrupt"), std::vector<std::string>{});
+        EXPECT_TRUE(ReadFile(path) == original) << "the store was changed";
+        SettingsDatabase store;
+        ASSERT_TRUE(store.Open(path));
+        EXPECT_EQ(DifferenceFromMade(store, 50), "");
+        EXPECT_FALSE(store.HasKey("played"));
+    }
+}
+
+TEST_F(SettingsDatabaseTest, ADamagedStoreKeepsEveryValueItCanRead) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> damage;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"broken index page",
+         [](const std::string& path) {
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+             sqlite3_stmt* statement = nullptr;
+             ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type = 'index'", -1,
+                                          &statement, nullptr),
+                       SQLITE_OK);
+             ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+             const int page = sqlite3_column_int(statement, 0);
+             sqlite3_finalize(statement);
+             sqlite3_close(db);
+             std::string bytes = ReadFile(path);
+             ASSERT_GE(bytes.size(), page * 4096u);
+             std::fill(bytes.begin() + (page - 1) * 4096, bytes.begin() + page * 4096, '\x5a');
+             WriteFile(path, bytes);
+         },
+         "quick check"},
+        {"settings table with a column of its own",
+         [](const std::string& path) {
+             RunSql(path, "ALTER TABLE settings RENAME TO old;"
+                          "CREATE TABLE settings(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value, "
+                          "changed INTEGER NOT NULL);"
+                          "INSERT INTO settings SELECT key, kind, value, 1 FROM old; DROP TABLE old;");
+         },
+         "the settings table has the columns key (key), kind, value, changed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder folder;
+        const std::string path = folder / "settings.db";
+        MakeStore(path, 300);
+        c.damage(path);
+        const std::string damaged = ReadFile(path);
+
+        SettingsDatabase store;
+        EXPECT_TRUE(store.Open(path));
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_EQ(DifferenceFromMade(store, 300), "");
+        EXPECT_EQ(log_.Count(LogLevel::Error, {path, "is damaged", c.reason, "kept the 301 settings"}), 1);
+        ASSERT_TRUE(store.SetString("after", "repair"));
+        store.Close();
+
+        // The repaired store opens without complaint; the damaged file is kept beside it as it was.
+        const int errors = log_.Count(LogLevel::Error);
+        ASSERT_TRUE(store.Open(path));
+        EXPECT_EQ(log_.Count(LogLevel::Error), errors);
+        EXPECT_EQ(DifferenceFromMade(store, 300), "");
+        EXPECT_EQ(store.GetString("after"), "repair");
+        std::vector<std::string> aside = FilesStartingWith(folder.Path(), "settings.db.corrupt-");
+        ASSERT_GE(aside.size(), 1u);
+        EXPECT_TRUE(ReadFile(folder / aside[0]) == damaged);
+    }
+}
+
+TEST_F(SettingsDatabaseTest, ADamagedStoreWhoseRepairCannotBeWrittenIsLeftAsItIs) {
+    MakeStore(path_, 300);
+    {
+        SettingsDatabase store;
+        ASSERT_TRUE(store.Open(path_));
+        ASSERT_TRUE(store.SetString("note", std::string(200 * 1024, 'n')));
+    }
+    RunSql(path_, "ALTER TABLE settings ADD COLUMN changed INTEGER;");
+    const std::string damaged = ReadFile(path_);
+    ChildProcess child = ChildProcess::Run([&](const auto& fail) {
+        // Room for the store's shared-memory file, none for a copy of the note.
+        if (!LimitFileSize(64 * 1024))
+            return fail("setrlimit");
+        SettingsDatabase store;
+        if (store.Open(path_))
+            fail("a repaired store was started on a full disk");
+        if (DifferenceFromMade(store, 300) != "")
+            fail("values not kept in memory: " + DifferenceFromMade(store, 300));
+        if (log_.Count(LogLevel::Error, {path_, "is damaged", "the file is left as it is", "memory only"}) !=
+            1)
+            fail("no error saying the damaged file is left and settings are kept in memory");
+    });
+    EXPECT_TRUE(child.Exited(0));
+    EXPECT_EQ(child.Failures(), "");
+    EXPECT_TRUE(ReadFile(path_) == damaged);
+    EXPECT_EQ(FilesStartingWith(folder_.Path(), "settings.db."), std::vector<std::string>{});
 }
 
 } // namespace

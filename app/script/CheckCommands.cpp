@@ -1,0 +1,64 @@
+// Expectations on the log and on the objects of the game.
+
+#include "app/ScriptRunner.h"
+#include "app/script/ScriptArgs.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/UiText.h"
+
+namespace {
+
+using Result = std::optional<std::string>;
+using Step = ScriptCommand::Step;
+
+} // namespace
+
+std::vector<ScriptCommand> CheckCommands() {
+    return {
+        {"expect-log", "\"TEXT\"",
+         [](ScriptArgs& a) -> Step {
+             return [text = a.Text()](ScriptRunner& run) -> Result {
+                 if (!run.Logged(text))
+                     return "expected a log line containing \"" + text + "\"";
+                 return std::nullopt;
+             };
+         }},
+        {"expect-no-log", "\"TEXT\"",
+         [](ScriptArgs& a) -> Step {
+             return [text = a.Text()](ScriptRunner& run) -> Result {
+                 if (run.Logged(text))
+                     return "expected no log line containing \"" + text + "\"";
+                 return std::nullopt;
+             };
+         }},
+        {"expect-active", "\"PATH\" true|false",
+         [](ScriptArgs& a) -> Step {
+             const std::string path = a.Text();
+             const bool want = a.Bool();
+             return [path, want](ScriptRunner&) -> Result {
+                 engine::GameObject* active = ScriptRunner::FindObject(path, false);
+                 if (want && !active)
+                     return "\"" + path + "\" is not active" +
+                            (ScriptRunner::FindObject(path, true) ? "" : " (there is no such object)");
+                 if (!want && active)
+                     return "\"" + path + "\" is active";
+                 return std::nullopt;
+             };
+         }},
+        {"expect-text", "\"PATH\" \"TEXT\"",
+         [](ScriptArgs& a) -> Step {
+             const std::string path = a.Text();
+             const std::string want = a.Text();
+             return [path, want](ScriptRunner&) -> Result {
+                 engine::GameObject* go = ScriptRunner::FindObject(path, false);
+                 if (!go)
+                     return "there is no active object \"" + path + "\"";
+                 engine::UiText* text = go->GetComponentInChildren<engine::UiText>(true);
+                 if (!text)
+                     return "\"" + path + "\" shows no text";
+                 if (text->text != want)
+                     return "\"" + path + "\" shows \"" + text->text + "\", not \"" + want + "\"";
+                 return std::nullopt;
+             };
+         }},
+    };
+}

@@ -1,0 +1,40 @@
+#pragma once
+// One command of the headless script: its name, the arguments it takes, and how it reads them into the
+// step it runs. Commands are kept in tables by kind, one entry a command, each in its own file of
+// app/script/; adding a command is adding its entry (and its row in README.md's table of commands).
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class ScriptArgs;
+class ScriptRunner;
+
+struct ScriptCommand {
+    /// Runs the command against the game; returns what failed, or nothing when it passed.
+    using Step = std::function<std::optional<std::string>(ScriptRunner&)>;
+    /// Reads the line's arguments through `args`, which refuses what does not fit, before any line of
+    /// the script runs; returns the step that carries the command out.
+    using Read = std::function<Step(ScriptArgs& args)>;
+
+    std::string name;
+    /// The arguments as README.md writes them after the name: `"PATH"` a text, `[S]` optional,
+    /// `down|up` one of these words.
+    std::string arguments;
+    Read read;
+
+    /// The name and the arguments, as a line of the script writes them.
+    std::string Usage() const { return arguments.empty() ? name : name + " " + arguments; }
+};
+
+/// The commands of each kind. Time: frames, seconds, wait-log, screenshot, quit.
+std::vector<ScriptCommand> TimeCommands();
+/// The log and the objects on screen: expect-log, expect-no-log, expect-active, expect-text.
+std::vector<ScriptCommand> CheckCommands();
+/// A player's hands: click, click-label, tap, touches, mouse, scroll, key, type.
+std::vector<ScriptCommand> InputCommands();
+/// The phone around the game: network, ping delay, permissions, push messages, pause, resume, focus.
+std::vector<ScriptCommand> DeviceCommands();
+/// The settings store: expect-setting, expect-no-setting, set-setting, set-setting-int, set-setting-float.
+std::vector<ScriptCommand> SettingsCommands();

@@ -1,0 +1,86 @@
+// Time: frames, seconds of game time, waiting for a log line, the screenshot of a headless run, quit.
+
+#include "app/ScriptRunner.h"
+#include "app/script/ScriptArgs.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
+#include "engine/device/AppInfo.h"
+
+#include <cmath>
+
+namespace {
+
+using Result = std::optional<std::string>;
+using Step = ScriptCommand::Step;
+
+/// At most this many frames for `seconds` of game time: at time scale 0 the game clock never moves.
+long FrameCap(float seconds, float frameTime) {
+    return static_cast<long>(std::ceil(static_cast<double>(seconds) / frameTime)) + 1;
+}
+
+} // namespace
+
+std::vector<ScriptCommand> TimeCommands() {
+    using engine::AppInfo;
+    using engine::Time;
+    return {
+        {"frames", "N",
+         [](ScriptArgs& a) -> Step {
+             const int n = a.WholeNumber(0, ScriptArgs::kMaxFrames);
+             return [n](ScriptRunner& run) -> Result {
+                 for (int i = 0; i < n && !AppInfo::QuitRequested(); ++i)
+                     run.Frame();
+                 return std::nullopt;
+             };
+         }},
+        {"seconds", "S",
+         [](ScriptArgs& a) -> Step {
+             const float s = a.Seconds();
+             return [s](ScriptRunner& run) -> Result {
+                 // Frames until the game clock has moved on by S.
+                 const double end = Time::GameTimeAsDouble() + Time::DeltaTime() + s;
+                 const long cap = FrameCap(s, run.FrameTime());
+                 for (long i = 0; i < cap && Time::GameTimeAsDouble() + Time::DeltaTime() < end - 1e-9 &&
+                                  !AppInfo::QuitRequested();
+                      ++i)
+                     run.Frame();
+                 return std::nullopt;
+             };
+         }},
+        {"wait-log", "\"TEXT\" [S]",
+         [](ScriptArgs& a) -> Step {
+             const std::string text = a.Text();
+             const float limit = a.More() ? a.Seconds() : 60.0f;
+             return [text, limit](ScriptRunner& run) -> Result {
+                 const double start = Time::GameTimeAsDouble();
+                 const long cap = FrameCap(limit, run.FrameTime());
+                 for (long i = 0; !run.Logged(text); ++i) {
+                     if (AppInfo::QuitRequested())
+                         return "the game quit before a log line containing \"" + text + "\"";
+                     if (Time::GameTimeAsDouble() - start >= limit || i >= cap)
+                         return "no log line containing \"" + text + "\" within " +
+                                engine::Text::ToText(limit) + " s";
+                     run.Frame();
+                 }
+                 return std::nullopt;
+             };
+         }},
+        // Without a window there is no frame to capture; the window runner replaces this command.
+        {"screenshot", "\"FILE\"",
+         [](ScriptArgs& a) -> Step {
+             const std::string file = a.Text();
+             return [file](ScriptRunner&) -> Result {
+                 engine::Log::Message("screenshot: no window in this run; " + file + " not written");
+                 return std::nullopt;
+             };
+         }},
+        {"quit", "",
+         [](ScriptArgs&) -> Step {
+             return [](ScriptRunner& run) -> Result {
+                 run.quitRequested = true;
+                 return std::nullopt;
+             };
+         }},
+    };
+}
