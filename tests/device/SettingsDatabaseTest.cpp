@@ -397,14 +397,14 @@ TEST_F(SettingsDatabaseTest, AStoreThatCannotBeWrittenNowIsKeptAndReadIntoMemory
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TestFolder folder;
-        const std::string path = folder / "settings.db";
+        testing_support::TempFolder folder;
+        const std::string path = folder.File("settings.db");
         MakeStore(path, 50);
         const std::string original = ReadFile(path);
 
         ChildProcess child = ChildProcess::Run([&](const auto& fail) {
             ObeyFilePermissions();
-            if (!c.restrict(folder.Path(), path))
+            if (!c.restrict(folder.path().string(), path))
                 return fail("cannot restrict the store");
             SettingsDatabase store;
             if (store.Open(path) || store.IsPersistent())
@@ -423,9 +423,9 @@ TEST_F(SettingsDatabaseTest, AStoreThatCannotBeWrittenNowIsKeptAndReadIntoMemory
         EXPECT_EQ(child.Failures(), "");
 
         // Once the disk has room again or the permissions are back, everything is there, untouched.
-        ::chmod(folder.Path().c_str(), 0700);
+        ::chmod(folder.path().string().c_str(), 0700);
         ::chmod(path.c_str(), 0600);
-        EXPECT_EQ(FilesStartingWith(folder.Path(), "settings.db.corrupt"), std::vector<std::string>{});
+        EXPECT_EQ(FilesStartingWith(folder.path().string(), "settings.db.corrupt"), std::vector<std::string>{});
         EXPECT_TRUE(ReadFile(path) == original) << "the store was changed";
         SettingsDatabase store;
         ASSERT_TRUE(store.Open(path));
@@ -470,8 +470,8 @@ TEST_F(SettingsDatabaseTest, ADamagedStoreKeepsEveryValueItCanRead) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TestFolder folder;
-        const std::string path = folder / "settings.db";
+        testing_support::TempFolder folder;
+        const std::string path = folder.File("settings.db");
         MakeStore(path, 300);
         c.damage(path);
         const std::string damaged = ReadFile(path);
@@ -490,9 +490,9 @@ TEST_F(SettingsDatabaseTest, ADamagedStoreKeepsEveryValueItCanRead) {
         EXPECT_EQ(log_.Count(LogLevel::Error), errors);
         EXPECT_EQ(DifferenceFromMade(store, 300), "");
         EXPECT_EQ(store.GetString("after"), "repair");
-        std::vector<std::string> aside = FilesStartingWith(folder.Path(), "settings.db.corrupt-");
+        std::vector<std::string> aside = FilesStartingWith(folder.path().string(), "settings.db.corrupt-");
         ASSERT_GE(aside.size(), 1u);
-        EXPECT_TRUE(ReadFile(folder / aside[0]) == damaged);
+        EXPECT_TRUE(ReadFile(folder.File(aside[0])) == damaged);
     }
 }
 
@@ -521,7 +521,7 @@ TEST_F(SettingsDatabaseTest, ADamagedStoreWhoseRepairCannotBeWrittenIsLeftAsItIs
     EXPECT_TRUE(child.Exited(0));
     EXPECT_EQ(child.Failures(), "");
     EXPECT_TRUE(ReadFile(path_) == damaged);
-    EXPECT_EQ(FilesStartingWith(folder_.Path(), "settings.db."), std::vector<std::string>{});
+    EXPECT_EQ(FilesStartingWith(folder_.path().string(), "settings.db."), std::vector<std::string>{});
 }
 
 } // namespace

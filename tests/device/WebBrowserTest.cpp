@@ -1,5 +1,7 @@
 #include "engine/device/WebBrowser.h"
 
+#include "engine/core/Engine.h"
+
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -37,11 +39,11 @@ TEST(WebBrowser, AddressesWithControlCharactersAreRefusedAndLoggedAsTheyAre) {
 }
 
 TEST(WebBrowser, AddressesInOtherScriptsAreOpened) {
+    Engine engine; // what was opened is recorded by the engine's opener
     WebBrowser::SetRecording(true);
     const std::string address = "https://trail.example/Grimsholt-W\xC3\xA4ld?q=%20\xE2\x80\x94#top";
     EXPECT_TRUE(WebBrowser::Open(address));
     EXPECT_EQ(WebBrowser::Opened().back(), address);
-    WebBrowser::SetRecording(false);
 }
 
 } // namespace
