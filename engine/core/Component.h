@@ -87,8 +87,8 @@ protected:
     void SetEnabledFlag(bool enabled);
 
 private:
-    friend class Engine;
-    friend class GameObject;
+    // The lifecycle scheduler is the one writer of these flags (see LifecycleScheduler.h).
+    friend class LifecycleScheduler;
 
     GameObject* gameObject_ = nullptr;
     uint8_t callbacks_ = 0;
