@@ -1,7 +1,7 @@
 #pragma once
 // Events as content and code use them. An event holds two kinds of listener:
-//   - calls bound in content files (a target object, a registered method, and no argument, a constant
-//     argument or the event's own argument), and
+//   - calls bound in content files (a target object, a registered method, and no argument, constant
+//     arguments (one per argument of the method) or the event's own argument), and
 //   - listeners added by code.
 // Raising it calls the content-bound calls first, then the code-added listeners, each in the order
 // added; adding the same listener twice calls it twice. The lists are read when the raise begins, so a
@@ -36,7 +36,8 @@ struct PersistentCall {
     const TypeInfo* targetType = nullptr;
     const MethodInfo* method = nullptr;
     Mode mode = Mode::NoArgument;
-    Value constant;
+    /// Mode::Constant: one value per argument of the method, in order.
+    std::vector<Value> constants;
 };
 
 /// Identifies a listener added by code.

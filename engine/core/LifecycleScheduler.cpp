@@ -180,7 +180,7 @@ void LifecycleScheduler::SendMessageTo(GameObject& go, std::string_view method) 
     for (Component* c : go.components()) {
         const TypeInfo* type = c->Type();
         const MethodInfo* m = type ? type->FindMethod(method) : nullptr;
-        if (m && m->arg == ArgKind::None && !c->removed_)
+        if (m && m->Arity() == 0 && !c->removed_)
             Guarded(std::string("Message ") + std::string(method), c, [&] { m->Invoke(c, Value()); });
     }
 }

@@ -30,7 +30,8 @@ protected:
         c.target = target->Id();
         c.method = TypeOf<Screen>()->FindMethod(method);
         c.mode = constant.IsNone() ? PersistentCall::Mode::NoArgument : PersistentCall::Mode::Constant;
-        c.constant = std::move(constant);
+        if (!constant.IsNone())
+            c.constants.push_back(std::move(constant));
         return c;
     }
     std::vector<std::string> calls;
