@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 
 std::string CommandLine::Usage() {
     return "Usage: grimsholt [options]\n"
@@ -44,14 +44,14 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (a == "--frames") {
             auto v = value();
             int n = 0;
-            if (!v || !engine::Text::ParseInt(*v, n) || n < 0)
+            if (!v || !engine::TextFormat::ParseInt(*v, n) || n < 0)
                 return "--frames needs a whole number of frames, 0 or more";
             out.frames = n;
             out.framesGiven = true;
         } else if (a == "--frame-time") {
             auto v = value();
             float s = 0;
-            if (!v || !engine::Text::ParseFloat(*v, s) || !(s > 0) || s > 1)
+            if (!v || !engine::TextFormat::ParseFloat(*v, s) || !(s > 0) || s > 1)
                 return "--frame-time needs a number of seconds above 0 and at most 1";
             out.frameTime = s;
         } else if (a == "--content" || a == "--data-dir" || a == "--cache-dir") {

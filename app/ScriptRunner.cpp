@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 #include "engine/core/Time.h"
 #include "engine/device/AppInfo.h"
 #include "engine/device/PermissionService.h"
@@ -32,7 +32,7 @@ std::optional<std::string> Need(const Args& a, size_t n, const char* usage) {
 /// A viewport position (0..1 from the lower left) in screen pixels.
 std::optional<engine::Vector2> ViewportPoint(const std::string& x, const std::string& y) {
     float vx = 0, vy = 0;
-    if (!engine::Text::ParseFloat(x, vx) || !engine::Text::ParseFloat(y, vy))
+    if (!engine::TextFormat::ParseFloat(x, vx) || !engine::TextFormat::ParseFloat(y, vy))
         return std::nullopt;
     return engine::Vector2(vx * static_cast<float>(engine::Screen::width()),
                            vy * static_cast<float>(engine::Screen::height()));
@@ -54,7 +54,7 @@ std::string PathOf(const engine::GameObject& go) {
 
 std::optional<std::string> ScriptRunner::Parse(const std::string& text, std::vector<Line>& out) {
     int number = 0;
-    for (const std::string& raw : engine::Text::Split(text, '\n')) {
+    for (const std::string& raw : engine::TextFormat::Split(text, '\n')) {
         ++number;
         Line line;
         line.number = number;
@@ -152,7 +152,7 @@ engine::GameObject* ScriptRunner::FindObject(const std::string& path, bool inclu
 
 void ScriptRunner::DefineBuiltIns() {
     using engine::SettingsStore;
-    using engine::Text;
+    using engine::TextFormat;
     using Args = std::vector<std::string>;
     auto need = [](const Args& a, size_t n, const char* usage) -> std::optional<std::string> {
         if (a.size() != n)
@@ -173,7 +173,7 @@ void ScriptRunner::DefineBuiltIns() {
         if (auto e = need(a, 1, "frames N"))
             return e;
         int n = 0;
-        if (!Text::ParseInt(a[0], n) || n < 0)
+        if (!TextFormat::ParseInt(a[0], n) || n < 0)
             return "frames needs a whole number, 0 or more";
         for (int i = 0; i < n && !engine::AppInfo::QuitRequested(); ++i)
             Frame();
@@ -183,7 +183,7 @@ void ScriptRunner::DefineBuiltIns() {
         if (auto e = need(a, 1, "seconds S"))
             return e;
         float s = 0;
-        if (!Text::ParseFloat(a[0], s) || s < 0)
+        if (!TextFormat::ParseFloat(a[0], s) || s < 0)
             return "seconds needs a number of seconds, 0 or more";
         const double end = engine::Time::GameTimeAsDouble() + engine::Time::DeltaTime() + s;
         // Frames until the game clock has moved on by S; at time scale 0 this would never end, so the
@@ -200,14 +200,14 @@ void ScriptRunner::DefineBuiltIns() {
         if (a.empty() || a.size() > 2)
             return "usage: wait-log \"TEXT\" [S]";
         float limit = 60;
-        if (a.size() == 2 && (!Text::ParseFloat(a[1], limit) || limit < 0))
+        if (a.size() == 2 && (!TextFormat::ParseFloat(a[1], limit) || limit < 0))
             return "wait-log needs a number of seconds";
         const double start = engine::Time::GameTimeAsDouble();
         const long cap = std::lround(limit / frameTime_) + 1;
         for (long i = 0; !logged(a[0]); ++i) {
             if (engine::Time::GameTimeAsDouble() - start >= limit || i >= cap ||
                 engine::AppInfo::QuitRequested())
-                return "no log line containing \"" + a[0] + "\" within " + Text::ToText(limit) + " s";
+                return "no log line containing \"" + a[0] + "\" within " + TextFormat::ToText(limit) + " s";
             Frame();
         }
         return std::nullopt;
@@ -230,7 +230,7 @@ void ScriptRunner::DefineBuiltIns() {
         if (auto e = need(a, 2, "expect-active \"PATH\" true|false"))
             return e;
         bool want = false;
-        if (!Text::ParseBool(a[1], want))
+        if (!TextFormat::ParseBool(a[1], want))
             return "expect-active needs true or false";
         engine::GameObject* active = findObject(a[0], false);
         if (want && !active)
@@ -249,7 +249,8 @@ void ScriptRunner::DefineBuiltIns() {
         std::string value = SettingsStore::GetString(a[0], "\x01");
         if (value == "\x01") {
             const int32_t asInt = SettingsStore::GetInt(a[0], INT32_MIN);
-            value = asInt != INT32_MIN ? Text::ToText(asInt) : Text::ToText(SettingsStore::GetFloat(a[0]));
+            value = asInt != INT32_MIN ? TextFormat::ToText(asInt)
+                                       : TextFormat::ToText(SettingsStore::GetFloat(a[0]));
         }
         if (value != a[1])
             return "setting " + a[0] + " is \"" + value + "\", not \"" + a[1] + "\"";
@@ -272,7 +273,7 @@ void ScriptRunner::DefineBuiltIns() {
         if (auto e = need(a, 2, "set-setting-int KEY N"))
             return e;
         int n = 0;
-        if (!Text::ParseInt(a[1], n))
+        if (!TextFormat::ParseInt(a[1], n))
             return "set-setting-int needs a whole number";
         SettingsStore::SetInt(a[0], n);
         return std::nullopt;
@@ -281,7 +282,7 @@ void ScriptRunner::DefineBuiltIns() {
         if (auto e = need(a, 2, "set-setting-float KEY X"))
             return e;
         float x = 0;
-        if (!Text::ParseFloat(a[1], x))
+        if (!TextFormat::ParseFloat(a[1], x))
             return "set-setting-float needs a number";
         SettingsStore::SetFloat(a[0], x);
         return std::nullopt;
@@ -303,7 +304,7 @@ void ScriptRunner::DefineBuiltIns() {
         if (auto e = need(a, 1, "focus true|false"))
             return e;
         bool focused = false;
-        if (!Text::ParseBool(a[0], focused))
+        if (!TextFormat::ParseBool(a[0], focused))
             return "focus needs true or false";
         engine_.SendApplicationFocus(focused);
         return std::nullopt;
@@ -342,7 +343,7 @@ std::optional<std::string> ScriptRunner::Click(engine::GameObject& target, const
 
 void ScriptRunner::DefineDeviceCommands(
     const std::function<engine::GameObject*(const std::string&, bool)>& findObject) {
-    using engine::Text;
+    using engine::TextFormat;
     Define("click", [this, findObject](const Args& a) -> std::optional<std::string> {
         if (auto e = Need(a, 1, "click \"PATH\""))
             return e;
@@ -404,7 +405,7 @@ void ScriptRunner::DefineDeviceCommands(
         Define(name, [this, down, name](const Args& a) -> std::optional<std::string> {
             int button = 0;
             std::optional<engine::Vector2> p;
-            if (a.size() != 3 || !Text::ParseInt(a[0], button) || button < 0 || button > 5 ||
+            if (a.size() != 3 || !TextFormat::ParseInt(a[0], button) || button < 0 || button > 5 ||
                 !(p = ViewportPoint(a[1], a[2])))
                 return std::string("usage: ") + name + " B X Y";
             if (down)
@@ -419,7 +420,7 @@ void ScriptRunner::DefineDeviceCommands(
     mouseCommand("mouse-up", false);
     Define("scroll", [this](const Args& a) -> std::optional<std::string> {
         float dy = 0;
-        if (a.size() != 1 || !Text::ParseFloat(a[0], dy))
+        if (a.size() != 1 || !TextFormat::ParseFloat(a[0], dy))
             return "usage: scroll DY";
         engine::Input::Feed().Scroll(dy);
         Frame();
@@ -470,7 +471,7 @@ void ScriptRunner::DefineDeviceCommands(
             engine::SimulatedNetwork::SetPingNever();
             return std::nullopt;
         }
-        if (a.size() != 1 || !Text::ParseFloat(a[0], s) || s < 0)
+        if (a.size() != 1 || !TextFormat::ParseFloat(a[0], s) || s < 0)
             return "usage: ping-delay S|never";
         engine::SimulatedNetwork::SetPingDelay(s);
         return std::nullopt;

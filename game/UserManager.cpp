@@ -1,7 +1,7 @@
 #include "game/UserManager.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/device/SettingsStore.h"
 #include "game/Scripts/Managers/GlobalSettings.h"
@@ -41,7 +41,7 @@ UserManager::ProgressMap UserManager::GetExperienceProgress() const {
         const std::string key = FlagKey(id);
         bool completed = false;
         if (engine::SettingsStore::HasKey(key)) {
-            if (!engine::Text::ParseBool(engine::SettingsStore::GetString(key), completed))
+            if (!engine::TextFormat::ParseBool(engine::SettingsStore::GetString(key), completed))
                 completed = false;
         } else {
             engine::SettingsStore::SetString(key, "False");
@@ -59,7 +59,7 @@ bool UserManager::IsExperiencecCompleted(int id) const {
 }
 
 void UserManager::SetExperienceProgress(int id, bool completed) {
-    engine::SettingsStore::SetString(FlagKey(id), engine::Text::ToText(completed));
+    engine::SettingsStore::SetString(FlagKey(id), engine::TextFormat::ToText(completed));
 }
 
 bool UserManager::HasCompletedAll() const {
