@@ -17,8 +17,16 @@
 //   11. LateUpdate
 //   12. Layout hooks, then Render hooks
 //   13. end of frame: destructions asked for this frame are carried out (OnDisable for all, then
-//       OnDestroy for all, then the objects read as absent), then a pending scene load takes effect.
-// A load asked for during a frame replaces the first one asked for in the same frame.
+//       OnDestroy for all, then the objects read as absent), then pending unloads and a pending scene
+//       load take effect, then the destructions these asked for (in an OnDestroy of the old scene, an
+//       Awake or OnEnable of the new one) are carried out too; then the FrameEnd hooks.
+// A load asked for during a frame replaces the first one asked for in the same frame; one asked for
+// during step 13 takes effect at the end of the next frame. From step 13 until the next frame begins,
+// GameTimeNow reads the end of the frame.
+//
+// The objects, their hierarchy and the lifecycle flags belong to the lifecycle scheduler
+// (LifecycleScheduler.h); the engine runs its phases in this order and owns scene loading, hooks,
+// routines, delayed calls and services.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
