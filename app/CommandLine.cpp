@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 
 std::string CommandLine::Usage() {
     return "Usage: grimsholt [options]\n"
@@ -44,7 +44,7 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (a == "--frames") {
             auto v = value();
             int n = 0;
-            if (!v || !engine::Text::ParseInt(*v, n) || n < 0)
+            if (!v || !engine::TextFormat::ParseInt(*v, n) || n < 0)
                 return "--frames needs a whole number of frames, 0 or more";
             out.frames = n;
             out.framesGiven = true;
@@ -52,7 +52,7 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             auto v = value();
             float s = 0;
             // At least a ten-thousandth of a second, so that a script's hour of game time stays countable.
-            if (!v || !engine::Text::ParseFloat(*v, s) || !(s >= 0.0001f) || s > 1)
+            if (!v || !engine::TextFormat::ParseFloat(*v, s) || !(s >= 0.0001f) || s > 1)
                 return "--frame-time needs a number of seconds from 0.0001 to 1";
             out.frameTime = s;
         } else if (a == "--content" || a == "--data-dir" || a == "--cache-dir") {

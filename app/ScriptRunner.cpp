@@ -3,7 +3,7 @@
 #include "app/script/ScriptArgs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 #include "engine/device/AppInfo.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -11,7 +11,7 @@
 
 std::optional<std::string> ScriptRunner::Parse(const std::string& text, std::vector<Line>& out) {
     int number = 0;
-    for (const std::string& raw : engine::Text::Split(text, '\n')) {
+    for (const std::string& raw : engine::TextFormat::Split(text, '\n')) {
         ++number;
         Line line;
         line.number = number;

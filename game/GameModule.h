@@ -4,6 +4,6 @@ namespace engine {
 class TypeRegistry;
 }
 
-/// Registers every type of the engine modules and of the game, once per process (later calls do
-/// nothing).
+/// Registers every type of the engine (RegisterEngineTypes) and of the game: the types of game/ itself
+/// and each folder's registration function. Calling it again changes nothing.
 void RegisterGameTypes(engine::TypeRegistry& registry);

@@ -12,6 +12,7 @@ void PopUp::Register(engine::TypeRegistry& r) {
         .Field("titleText", &PopUp::titleText)
         .Field("bodyText", &PopUp::bodyText)
         .Field("closeButton", &PopUp::closeButton)
+        .Method("ShowPopup", &PopUp::ShowPopup)
         .Method("ShowPanel", &PopUp::ShowPanel)
         .Method("HidePopup", &PopUp::HidePopup);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/device/SettingsStore.h"
 #include "game/Scripts/Managers/GlobalSettings.h"
@@ -50,7 +50,7 @@ UserManager::ProgressMap UserManager::ProgressOf(const DataAssets::ARExperienceL
         const std::string key = FlagKey(id);
         bool completed = false;
         if (engine::SettingsStore::HasKey(key)) {
-            if (!engine::Text::ParseBool(engine::SettingsStore::GetString(key), completed))
+            if (!engine::TextFormat::ParseBool(engine::SettingsStore::GetString(key), completed))
                 completed = false;
         } else {
             engine::SettingsStore::SetString(key, "False");
@@ -68,7 +68,7 @@ bool UserManager::IsExperiencecCompleted(int id) const {
 }
 
 void UserManager::SetExperienceProgress(int id, bool completed) {
-    engine::SettingsStore::SetString(FlagKey(id), engine::Text::ToText(completed));
+    engine::SettingsStore::SetString(FlagKey(id), engine::TextFormat::ToText(completed));
 }
 
 bool UserManager::HasCompletedAll() const {

@@ -1,6 +1,6 @@
 #include "app/script/ScriptArgs.h"
 
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +8,7 @@
 
 ScriptArgs::ScriptArgs(const ScriptCommand& command, std::vector<std::string> words)
     : usage_(command.Usage()), name_(command.name), words_(std::move(words)) {
-    for (std::string name : engine::Text::Split(command.arguments, ' ')) {
+    for (std::string name : engine::TextFormat::Split(command.arguments, ' ')) {
         std::erase_if(name, [](char c) { return c == '"' || c == '[' || c == ']'; });
         if (!name.empty())
             names_.push_back(name);
@@ -29,7 +29,7 @@ void ScriptArgs::Refuse(const std::string& mustBe) const {
     const std::string& word = words_[next_ - 1];
     const std::string name = next_ - 1 < names_.size() ? names_[next_ - 1] : std::string();
     // A named argument ("X", "S|never") is named; one written as its words ("down|up") is not.
-    for (const std::string& part : engine::Text::Split(name, '|'))
+    for (const std::string& part : engine::TextFormat::Split(name, '|'))
         if (std::any_of(part.begin(), part.end(), [](unsigned char c) { return std::isupper(c); }))
             throw Refused(name_ + ": " + part + " must be " + mustBe + ", not \"" + word + "\"");
     throw Refused(name_ + ": \"" + word + "\" is not " + mustBe);
@@ -48,21 +48,21 @@ std::string ScriptArgs::Text() {
 
 int ScriptArgs::WholeNumber(int min, int max) {
     int value = 0;
-    if (!engine::Text::ParseInt(Next(), value) || value < min || value > max)
+    if (!engine::TextFormat::ParseInt(Next(), value) || value < min || value > max)
         Refuse("a whole number from " + std::to_string(min) + " to " + std::to_string(max));
     return value;
 }
 
 float ScriptArgs::Number(float min, float max) {
     float value = 0;
-    if (!engine::Text::ParseFloat(Next(), value) || !std::isfinite(value) || value < min || value > max)
-        Refuse("a number from " + engine::Text::ToText(min) + " to " + engine::Text::ToText(max));
+    if (!engine::TextFormat::ParseFloat(Next(), value) || !std::isfinite(value) || value < min || value > max)
+        Refuse("a number from " + engine::TextFormat::ToText(min) + " to " + engine::TextFormat::ToText(max));
     return value;
 }
 
 float ScriptArgs::AnyFloat() {
     float value = 0;
-    if (!engine::Text::ParseFloat(Next(), value))
+    if (!engine::TextFormat::ParseFloat(Next(), value))
         Refuse("a number");
     return value;
 }

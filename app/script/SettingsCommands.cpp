@@ -2,7 +2,7 @@
 
 #include "app/ScriptRunner.h"
 #include "app/script/ScriptArgs.h"
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 #include "engine/device/SettingsStore.h"
 
 #include <cstdint>
@@ -17,7 +17,7 @@ using Step = ScriptCommand::Step;
 
 std::vector<ScriptCommand> SettingsCommands() {
     using engine::SettingsStore;
-    using engine::Text;
+    using engine::TextFormat;
     return {
         {"expect-setting", "KEY \"VALUE\"",
          [](ScriptArgs& a) -> Step {
@@ -30,8 +30,8 @@ std::vector<ScriptCommand> SettingsCommands() {
                  std::string value = SettingsStore::GetString(key, "\x01");
                  if (value == "\x01") {
                      const std::int32_t asInt = SettingsStore::GetInt(key, INT32_MIN);
-                     value = asInt != INT32_MIN ? Text::ToText(asInt)
-                                                : Text::ToText(SettingsStore::GetFloat(key));
+                     value = asInt != INT32_MIN ? TextFormat::ToText(asInt)
+                                                : TextFormat::ToText(SettingsStore::GetFloat(key));
                  }
                  if (value != want)
                      return "setting " + key + " is \"" + value + "\", not \"" + want + "\"";

@@ -3,7 +3,7 @@
 #include "app/ScriptRunner.h"
 #include "app/script/ScriptArgs.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 #include "engine/core/Time.h"
 #include "engine/device/AppInfo.h"
 
@@ -60,7 +60,7 @@ std::vector<ScriptCommand> TimeCommands() {
                          return "the game quit before a log line containing \"" + text + "\"";
                      if (Time::GameTimeAsDouble() - start >= limit || i >= cap)
                          return "no log line containing \"" + text + "\" within " +
-                                engine::Text::ToText(limit) + " s";
+                                engine::TextFormat::ToText(limit) + " s";
                      run.Frame();
                  }
                  return std::nullopt;

@@ -112,7 +112,7 @@ void ContentBundles::Start(Options options) {
     library_ = options.library;
     if (!library_)
         if (Engine* engine = Engine::TryCurrent())
-            library_ = dynamic_cast<ContentLibrary*>(engine->sceneSource());
+            library_ = dynamic_cast<ContentLibrary*>(engine->SceneSource());
     if (library_)
         library_->AddSource(&source_);
 

@@ -619,9 +619,15 @@ ContentValue ContentCompiler::CompileCall(const json& j) {
     const json* target = nullptr;
     const json* method = nullptr;
     const json* argument = nullptr;
+    const json* arguments = nullptr;
     const json* dynamic = nullptr;
-    TakeMembers(j, {{"target", &target}, {"method", &method}, {"argument", &argument}, {"dynamic", &dynamic}},
-                "unknown member of a bound call (it has target, method, argument and dynamic)");
+    TakeMembers(j,
+                {{"target", &target},
+                 {"method", &method},
+                 {"argument", &argument},
+                 {"arguments", &arguments},
+                 {"dynamic", &dynamic}},
+                "unknown member of a bound call (it has target, method, argument, arguments and dynamic)");
     if (!target)
         Fail("missing member \"target\"");
     if (!method)
@@ -654,38 +660,73 @@ ContentValue ContentCompiler::CompileCall(const json& j) {
     if (!call.method)
         Fail("unknown method " + Quoted(name) + " of " + (targetType ? targetType->Name() : "GameObject"));
     const MethodInfo& m = *call.method;
+    const size_t arity = m.Arity();
     Pop(mark);
 
+    // What the method takes, for messages: "no argument", "a text argument", "2 arguments (a text
+    // argument, a text argument)".
+    auto takes = [&] {
+        if (arity <= 1)
+            return std::string(ArgumentName(arity == 0 ? ArgKind::None : m.params.front()));
+        std::string text = std::to_string(arity) + " arguments (";
+        for (size_t i = 0; i < arity; ++i)
+            text += (i ? ", " : "") + std::string(ArgumentName(m.params[i]));
+        return text + ")";
+    };
     if (dynamic) {
         Push("dynamic");
         if (!dynamic->is_boolean())
             Expected("true or false", *dynamic);
         if (dynamic->get<bool>()) {
-            if (m.arg == ArgKind::None)
+            if (arity == 0)
                 Fail("method " + Quoted(name) + " takes no argument");
+            if (arity > 1)
+                Fail("method " + Quoted(name) + " takes " + takes() +
+                     "; only a method of one argument takes the event's own");
             call.mode = PersistentCall::Mode::EventArgument;
         }
         Pop(mark);
     }
-    if (argument) {
-        Push("argument");
+    if (argument && arguments) {
+        Push("arguments");
+        Fail("give either \"argument\" or \"arguments\", not both");
+    }
+    if (argument || arguments) {
+        Push(argument ? "argument" : "arguments");
         if (call.mode == PersistentCall::Mode::EventArgument)
-            Fail("give either \"argument\" or \"dynamic\": true, not both");
-        if (m.arg == ArgKind::None)
+            Fail(std::string("give either \"") + (argument ? "argument" : "arguments") +
+                 "\" or \"dynamic\": true, not both");
+        if (arity == 0)
             Fail("method " + Quoted(name) + " takes no argument");
-        call.items.push_back(CompileArgument(*argument, m));
+        if (argument) {
+            if (arity > 1)
+                Fail("method " + Quoted(name) + " takes " + takes() + ": give \"arguments\": [...]");
+            call.items.push_back(CompileArgument(*argument, m, 0));
+        } else {
+            if (!arguments->is_array())
+                Expected("an array of the method's arguments", *arguments);
+            if (arguments->size() != arity)
+                Fail("method " + Quoted(name) + " takes " + takes() + ", not " +
+                     std::to_string(arguments->size()));
+            const size_t listMark = path_.size();
+            for (size_t i = 0; i < arity; ++i) {
+                PushIndex(i);
+                call.items.push_back(CompileArgument((*arguments)[i], m, i));
+                Pop(listMark);
+            }
+        }
         call.mode = PersistentCall::Mode::Constant;
         Pop(mark);
-    } else if (call.mode == PersistentCall::Mode::NoArgument && m.arg != ArgKind::None) {
-        Fail("method " + Quoted(name) + " takes " + ArgumentName(m.arg) +
-             ": give \"argument\" or \"dynamic\": true");
+    } else if (call.mode == PersistentCall::Mode::NoArgument && arity != 0) {
+        Fail("method " + Quoted(name) + " takes " + takes() +
+             (arity == 1 ? ": give \"argument\" or \"dynamic\": true" : ": give \"arguments\": [...]"));
     }
     return call;
 }
 
-ContentValue ContentCompiler::CompileArgument(const json& j, const MethodInfo& method) {
+ContentValue ContentCompiler::CompileArgument(const json& j, const MethodInfo& method, size_t index) {
     ContentValue v;
-    switch (method.arg) {
+    switch (method.params[index]) {
     case ArgKind::Bool:
         ReadBool(j, v);
         break;
@@ -699,7 +740,7 @@ ContentValue ContentCompiler::CompileArgument(const json& j, const MethodInfo& m
         ReadText(j, v);
         break;
     case ArgKind::Object:
-        return CompileReference(j, RefKind::Any, method.acceptsObject);
+        return CompileReference(j, RefKind::Any, method.acceptsObjects[index]);
     case ArgKind::None:
         break;
     }

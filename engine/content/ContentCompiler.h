@@ -66,7 +66,8 @@ private:
     void ReadColor(const nlohmann::json& j, ContentValue& out);
     ContentValue CompileReference(const nlohmann::json& j, RefKind kind, bool (*accepts)(const Object*));
     ContentValue CompileCall(const nlohmann::json& j);
-    ContentValue CompileArgument(const nlohmann::json& j, const MethodInfo& method);
+    /// Argument `index` of a bound call to `method`, read as the kind that argument takes.
+    ContentValue CompileArgument(const nlohmann::json& j, const MethodInfo& method, size_t index);
     const LocalId& FindId(const nlohmann::json& j);
     const TypeInfo* FindComponentType(const nlohmann::json& j);
     DataAsset* FindAsset(const nlohmann::json& j);

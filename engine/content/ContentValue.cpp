@@ -130,23 +130,24 @@ PersistentCall ContentValue::MakeCall(std::span<Object* const> live) const {
     call.method = method;
     call.mode = mode;
     if (mode == PersistentCall::Mode::Constant) {
-        const ContentValue& arg = items.front();
-        switch (arg.kind) {
-        case Kind::Bool:
-            call.constant = Value(arg.boolean);
-            break;
-        case Kind::Int:
-            call.constant = Value(arg.integer);
-            break;
-        case Kind::Float:
-            call.constant = Value(static_cast<float>(arg.number));
-            break;
-        case Kind::Text:
-            call.constant = Value(arg.text);
-            break;
-        default:
-            call.constant = Value(arg.ResolveObject(live));
-            break;
+        for (const ContentValue& arg : items) {
+            switch (arg.kind) {
+            case Kind::Bool:
+                call.constants.emplace_back(arg.boolean);
+                break;
+            case Kind::Int:
+                call.constants.emplace_back(arg.integer);
+                break;
+            case Kind::Float:
+                call.constants.emplace_back(static_cast<float>(arg.number));
+                break;
+            case Kind::Text:
+                call.constants.emplace_back(arg.text);
+                break;
+            default:
+                call.constants.emplace_back(arg.ResolveObject(live));
+                break;
+            }
         }
     }
     return call;

@@ -35,7 +35,7 @@ public:
         SingletonRef, // the first live object of `type` when instanced
         AssetKey,     // a content reference by key (`text`)
         Calls,        // an event: items are Call values
-        Call,         // one bound call: target slot or singleton `type`, `method`, `mode`, argument items[0]
+        Call,         // one bound call: target slot or singleton `type`, `method`, `mode`, constants in items
     };
 
     Kind kind = Kind::NullRef;

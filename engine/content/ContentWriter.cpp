@@ -274,7 +274,14 @@ public:
                     Json operator()(const std::string& s) const { return s; }
                     Json operator()(ObjectId id) const { return writer.Reference(id, name); }
                 };
-                cj["argument"] = std::visit(Visit{*this, name}, call.constant.data);
+                if (call.constants.size() == 1) {
+                    cj["argument"] = std::visit(Visit{*this, name}, call.constants.front().data);
+                } else {
+                    Json arguments = Json::array();
+                    for (const Value& constant : call.constants)
+                        arguments.push_back(std::visit(Visit{*this, name}, constant.data));
+                    cj["arguments"] = std::move(arguments);
+                }
             }
             array.push_back(std::move(cj));
         }

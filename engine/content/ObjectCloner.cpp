@@ -102,8 +102,9 @@ private:
             for (PersistentCall call : type.asEvent(from)->PersistentCalls()) {
                 if (!call.targetType)
                     call.target = Map(call.target);
-                if (auto* id = std::get_if<ObjectId>(&call.constant.data))
-                    *id = Map(*id);
+                for (Value& constant : call.constants)
+                    if (auto* id = std::get_if<ObjectId>(&constant.data))
+                        *id = Map(*id);
                 target->AddPersistentCall(std::move(call));
             }
             return;

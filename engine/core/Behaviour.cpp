@@ -16,32 +16,32 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
         Log::Error("A routine of " + DescribeObject(this) + " cannot start: the object is inactive.");
         return {};
     }
-    return Engine::Current().routines().Start(*this, std::move(routine));
+    return Engine::Current().Routines().Start(*this, std::move(routine));
 }
 
 void Behaviour::StopRoutine(RoutineHandle handle) {
-    Engine::Current().routines().Stop(handle);
+    Engine::Current().Routines().Stop(handle);
 }
 
 void Behaviour::StopAllRoutines() {
-    Engine::Current().routines().StopAll(*this);
+    Engine::Current().Routines().StopAll(*this);
 }
 
 void Behaviour::Invoke(std::function<void()> call, float delay) {
-    Engine::Current().invokes().Add(Id(), std::move(call), Time::GameTimeAsDouble() + delay, -1);
+    Engine::Current().Invokes().Add(Id(), std::move(call), Engine::Current().GameTimeNow() + delay, -1);
 }
 
 void Behaviour::InvokeRepeating(std::function<void()> call, float delay, float rate) {
-    Engine::Current().invokes().Add(Id(), std::move(call), Time::GameTimeAsDouble() + delay,
+    Engine::Current().Invokes().Add(Id(), std::move(call), Engine::Current().GameTimeNow() + delay,
                                     std::max(rate, 0.0f));
 }
 
 void Behaviour::CancelInvoke() {
-    Engine::Current().invokes().Cancel(Id());
+    Engine::Current().Invokes().Cancel(Id());
 }
 
 bool Behaviour::IsInvoking() const {
-    return Engine::Current().invokes().Has(Id());
+    return Engine::Current().Invokes().Has(Id());
 }
 
 } // namespace engine

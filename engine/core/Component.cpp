@@ -16,7 +16,7 @@ void Component::SetEnabledFlag(bool enabled) {
     if (enabled_ == enabled)
         return;
     if (gameObject_ && Engine::TryCurrent())
-        Engine::Current().SetComponentEnabled(*this, enabled);
+        Engine::Current().Lifecycle().SetEnabled(*this, enabled);
     else
         enabled_ = enabled;
 }

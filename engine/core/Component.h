@@ -20,14 +20,23 @@
 //   OnApplicationPause / OnApplicationFocus  when the application is really paused, resumed, loses or
 //               regains focus; never synthesised at start-up or at a scene load.
 //
-// Order across objects: hierarchy pre-order, root objects in scene order, scenes in load order with the
-// scene of objects that survive scene loads last; on one object, components in their order on it.
-// When a scene loads, every object of it exists before the first Awake; the scene-loaded event follows
-// the Awake and OnEnable of all of them, and Start comes on their first frame.
-//
-// A component removed at once from inside its own Awake or OnEnable gets no further callback: no
-// OnEnable, Start, Update, OnDisable or OnDestroy. A fault raised by a callback ends that callback
-// only; it is logged and the frame goes on (see Guard.h).
+// Decisions:
+//   1. Order across objects: hierarchy pre-order, root objects in scene order, scenes in load order with
+//      the scene of objects that survive scene loads last; on one object, components in their order on
+//      it.
+//   2. When a scene loads, every object of it exists before the first Awake; the scene-loaded event
+//      follows the Awake and OnEnable of all of them, and Start comes on their first frame. An object
+//      made by an OnDisable or OnDestroy of the scene it replaces belongs to the new scene and wakes
+//      with it.
+//   3. A component removed at once from inside its own Awake or OnEnable gets no further callback: no
+//      OnEnable, Start, Update, OnDisable or OnDestroy.
+//   4. A component that destroys its whole object at once (DestroyImmediate) from inside its own Awake
+//      or OnEnable is torn down with the object like every component that woke: OnDisable if its
+//      OnEnable ran, then OnDestroy, after the OnDisable of all of them. Its later siblings never wake:
+//      no callback at all. (Unlike 3, the component does not leave on its own: the object goes, and
+//      every Awake is paired with an OnDestroy, every OnEnable with an OnDisable.)
+//   5. A fault raised by a callback ends that callback only; it is logged and the frame goes on (see
+//      Guard.h).
 
 #include "engine/core/Object.h"
 
@@ -87,8 +96,8 @@ protected:
     void SetEnabledFlag(bool enabled);
 
 private:
-    friend class Engine;
-    friend class GameObject;
+    // The lifecycle scheduler is the one writer of these flags (see LifecycleScheduler.h).
+    friend class LifecycleScheduler;
 
     GameObject* gameObject_ = nullptr;
     uint8_t callbacks_ = 0;

@@ -17,13 +17,22 @@
 //   11. LateUpdate
 //   12. Layout hooks, then Render hooks
 //   13. end of frame: destructions asked for this frame are carried out (OnDisable for all, then
-//       OnDestroy for all, then the objects read as absent), then a pending scene load takes effect.
-// A load asked for during a frame replaces the first one asked for in the same frame.
+//       OnDestroy for all, then the objects read as absent), then pending unloads and a pending scene
+//       load take effect, then the destructions these asked for (in an OnDestroy of the old scene, an
+//       Awake or OnEnable of the new one) are carried out too; then the FrameEnd hooks.
+// A load asked for during a frame replaces the first one asked for in the same frame; one asked for
+// during step 13 takes effect at the end of the next frame. From step 13 until the next frame begins,
+// GameTimeNow reads the end of the frame.
+//
+// The objects, their hierarchy and the lifecycle flags belong to the lifecycle scheduler
+// (LifecycleScheduler.h); the engine runs its phases in this order and owns scene loading, hooks,
+// routines, delayed calls and services.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/InvokeScheduler.h"
+#include "engine/core/LifecycleScheduler.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneSource.h"
@@ -38,6 +47,9 @@ namespace engine {
 
 class Engine {
 public:
+    /// Points of the frame where a module runs its own work (see the frame phases above). A module
+    /// (physics, animation, navigation...) adds its hook once, at start-up, and needs nothing else of
+    /// the engine's inside.
     enum class Hook { FixedStep, Input, Tweens, Animation, Layout, Render, FrameEnd };
     using HookId = int;
 
@@ -55,19 +67,29 @@ public:
     void Step(float unscaledDelta);
     /// Runs `frames` frames of `frameTime` seconds each.
     void RunFrames(int frames, float frameTime);
+    /// Adds `call` at phase `hook` of every frame, after the hooks added before it; a fault in it is
+    /// logged and the frame goes on. Hooks added or removed during a phase take effect from the next one.
     HookId AddHook(Hook hook, std::function<void()> call);
     void RemoveHook(HookId id);
+    /// Scaled game time (seconds) that schedules started now count from: the frame's start during a
+    /// frame, its end between frames (at the end-of-frame point, where scene loads take effect, and
+    /// before the first frame). Delays, repeating calls, timed destructions and waits read it, so one
+    /// started by a scene load at the end of a frame is not a frame early.
+    double GameTimeNow() const;
+    /// The same on the unscaled clock.
+    double UnscaledTimeNow() const;
 
     // ---- objects
     /// A new active object at the top level of the active scene, or of the scene being built.
     GameObject* CreateGameObject(std::string name);
     /// Destroys a game object (with everything below it) or removes a component, at the end of the
-    /// frame. Destroying twice is harmless. A transform cannot be removed on its own.
+    /// frame. Destroying twice is harmless. A transform cannot be removed on its own. Asked for while a
+    /// scene load is carried out at the end of a frame, it is carried out at the end of that frame.
     static void Destroy(Object* object);
     /// The same, `delay` seconds of scaled game time later.
     static void Destroy(Object* object, float delay);
-    /// Destroys or removes at once, with OnDisable and OnDestroy (none for a component removing itself
-    /// from inside its own Awake or OnEnable).
+    /// Destroys or removes at once, with OnDisable and OnDestroy (see Component.h for a component
+    /// removing itself, or destroying its object, from inside its own Awake or OnEnable).
     static void DestroyImmediate(Object* object);
     /// Destroys every object below `parent` (inactive ones included) at the end of the frame; the parent
     /// stays. Until then the children still count as children.
@@ -106,8 +128,9 @@ public:
     std::vector<Scene> LoadedScenes() const;
     /// Creates an empty loaded scene (tests and tools).
     Scene CreateScene(std::string name);
-    void SetSceneSource(SceneSource* source) { sceneSource_ = source; }
-    SceneSource* sceneSource() const { return sceneSource_; }
+    /// Where scenes come from; not owned, may be null.
+    void SetSceneSource(engine::SceneSource* source) { sceneSource_ = source; }
+    engine::SceneSource* SceneSource() const { return sceneSource_; }
     /// Raised after a scene's objects have woken and been enabled, for every load of every kind.
     Event<Scene, LoadSceneMode> sceneLoaded;
     /// Raised after a scene has been unloaded.
@@ -121,7 +144,7 @@ public:
     void EndBuild(const std::vector<GameObject*>& roots);
     /// Destroys objects made by a build that failed, without any callback.
     void DiscardBuild(const std::vector<GameObject*>& roots);
-    bool IsBuilding() const { return buildDepth_ > 0; }
+    bool IsBuilding() const { return lifecycle_.IsBuilding(); }
 
     // ---- asynchronous completions
     /// Queues `call` for the completion point of the frame; safe from any thread.
@@ -131,8 +154,11 @@ public:
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
 
-    RoutineScheduler& routines() { return routines_; }
-    InvokeScheduler& invokes() { return invokes_; }
+    RoutineScheduler& Routines() { return routines_; }
+    InvokeScheduler& Invokes() { return invokes_; }
+    /// The owner of the objects, the scenes' top-level lists and the lifecycle flags; game objects,
+    /// components and transforms report their changes to it.
+    LifecycleScheduler& Lifecycle() { return lifecycle_; }
     /// A hidden behaviour on a hidden object that survives scene loads, to run routines that belong to
     /// no component.
     Behaviour& RoutineHost();
@@ -143,23 +169,10 @@ public:
     T& Service();
 
     /// Number of objects not yet destroyed, for tests.
-    size_t GameObjectCount() const { return objects_.size(); }
+    size_t GameObjectCount() const { return lifecycle_.GameObjectCount(); }
 
 private:
-    friend class GameObject;
-    friend class Component;
-    friend class Transform;
-    friend class Scene;
-
-    struct SceneData {
-        uint32_t handle = 0;
-        std::string name;
-        std::string key;
-        int buildIndex = -1;
-        bool loaded = false;
-        bool persistent = false;
-        std::vector<GameObject*> roots;
-    };
+    using SceneData = LifecycleScheduler::SceneData;
     struct PendingLoad {
         SceneRequest request;
         LoadSceneMode mode;
@@ -171,68 +184,23 @@ private:
         std::function<void()> call;
     };
 
-    SceneData* FindScene(uint32_t handle) const;
-    SceneData& PersistentScene();
     SceneData* ActiveSceneData() const;
-
-    // lifecycle machinery
-    void RegisterObject(GameObject* go, SceneData& scene, Transform* parent);
-    void AttachComponent(GameObject& go, Component& c);
-    void Wake(GameObject& root);
-    static void MarkActive(GameObject& root, std::vector<GameObject*>& order);
-    void WakeMarked(const std::vector<GameObject*>& order);
-    void WakeComponent(Component& c);
-    void Activate(GameObject& go);
-    void Deactivate(GameObject& go);
-    void SetComponentEnabled(Component& c, bool enabled);
-    void Reparent(Transform& child, Transform* parent);
-    void MoveToScene(GameObject& go, uint32_t sceneHandle);
-    void RequestDestroy(Object* object);
-    void DestroyNow(std::vector<GameObject*> objects, std::vector<Component*> components);
-    void RemoveComponentNow(Component& c);
-    void FreeObject(GameObject& go);
     void ProcessEndOfFrame();
     bool ExecuteLoad(const SceneRequest& request, LoadSceneMode mode, AsyncOperation op);
     void UnloadNow(SceneData& scene);
     void RunHooks(Hook hook);
-    void RebuildOrder();
     void DrainPosted();
-    void RunStarts();
-    void SendToEnabled(const char* what, const std::function<void(Component&)>& call);
-    template <class Call>
-    void RunCallbacks(std::vector<Component*>& list, const char* what, Call call);
-    static void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
-    static void SendMessageTo(GameObject& go, std::string_view method);
 
-    std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<std::unique_ptr<SceneData>> scenes_; // load order; the persistent scene is kept apart
-    std::unique_ptr<SceneData> persistent_;
-    uint32_t activeScene_ = 0;
-    uint32_t nextSceneHandle_ = 1;
-    SceneSource* sceneSource_ = nullptr;
-
-    std::vector<ObjectId> startQueue_;
-    std::vector<Component*> updateList_, lateUpdateList_, fixedList_;
-    bool orderDirty_ = true;
-
-    std::vector<ObjectId> pendingDestroy_;
-    struct TimedDestroy {
-        ObjectId id;
-        double due;
-    };
-    std::vector<TimedDestroy> timedDestroy_;
-    std::vector<std::unique_ptr<Object>> graveyard_;
-    std::vector<PendingLoad> pendingLoads_;
-    std::vector<std::pair<uint32_t, AsyncOperation>> pendingUnloads_;
-
-    std::vector<HookEntry> hooks_;
-    HookId nextHookId_ = 1;
+    // Declared before the scheduler, which holds a reference to it and goes first.
     RoutineScheduler routines_;
     InvokeScheduler invokes_;
-    int buildDepth_ = 0;
-    uint32_t buildScene_ = 0;
-    bool inFrame_ = false;
-    bool shuttingDown_ = false;
+    LifecycleScheduler lifecycle_;
+    engine::SceneSource* sceneSource_ = nullptr;
+    std::vector<PendingLoad> pendingLoads_;
+    std::vector<std::pair<uint32_t, AsyncOperation>> pendingUnloads_;
+    std::vector<HookEntry> hooks_;
+    HookId nextHookId_ = 1;
+    bool betweenFrames_ = true;
     Ref<Behaviour> routineHost_;
     std::vector<std::pair<const void*, std::shared_ptr<void>>> services_;
 };

@@ -15,10 +15,13 @@ void EventBase::InvokePersistent(const Value& eventArgument) const {
                                          : Object::Find(call.target);
         if (!target)
             continue;
-        const Value& arg = call.mode == PersistentCall::Mode::Constant        ? call.constant
-                           : call.mode == PersistentCall::Mode::EventArgument ? eventArgument
-                                                                              : Value();
-        Guarded("Event listener " + call.method->name, target, [&] { call.method->Invoke(target, arg); });
+        Guarded("Event listener " + call.method->name, target, [&] {
+            if (call.mode == PersistentCall::Mode::Constant)
+                call.method->Invoke(target, call.constants);
+            else
+                call.method->Invoke(target, call.mode == PersistentCall::Mode::EventArgument ? eventArgument
+                                                                                             : Value());
+        });
     }
 }
 

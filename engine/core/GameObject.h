@@ -2,6 +2,7 @@
 // Game objects: a name, a tag, a layer, an active flag, a transform and components.
 
 #include "engine/core/Component.h"
+#include "engine/core/LifecycleScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
@@ -74,11 +75,11 @@ public:
     void SendMessage(std::string_view method);
 
 private:
-    friend class Engine;
-    friend class Transform;
-    friend class Component;
+    // The lifecycle scheduler makes game objects and is the one writer of their hierarchy and
+    // lifecycle state (see LifecycleScheduler.h).
+    friend class LifecycleScheduler;
 
-    GameObject(std::string name, std::unique_ptr<Transform> transform);
+    explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> component, uint8_t callbacks);
     template <class T, class F>
     static bool VisitDepthFirst(const GameObject& root, bool includeInactive, F&& f);
@@ -112,7 +113,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (auto& c : components_)
-        if (!c->removed_)
+        if (!LifecycleScheduler::IsRemoved(*c))
             if (T* t = dynamic_cast<T*>(c.get()))
                 return t;
     return nullptr;
@@ -122,7 +123,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-        if (!c->removed_)
+        if (!LifecycleScheduler::IsRemoved(*c))
             if (T* t = dynamic_cast<T*>(c.get()))
                 out.push_back(t);
     return out;

@@ -1,6 +1,7 @@
 #include "engine/core/Routine.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Time.h"
 
@@ -46,6 +47,18 @@ void Routine::await_resume() {
         std::rethrow_exception(handle_.promise().error);
 }
 
+namespace {
+// Waits begun between frames (by a scene load at the end of a frame) count from the frame's end.
+double GameTimeNow() {
+    Engine* e = Engine::TryCurrent();
+    return e ? e->GameTimeNow() : Time::GameTimeAsDouble();
+}
+double UnscaledTimeNow() {
+    Engine* e = Engine::TryCurrent();
+    return e ? e->UnscaledTimeNow() : Time::UnscaledTimeAsDouble();
+}
+} // namespace
+
 namespace detail {
 void BeginWait(RoutineEntry* entry, RoutineWait wait) {
     if (!entry)
@@ -61,13 +74,13 @@ void WaitForNextFrame::await_suspend(Routine::Handle h) const {
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
     RoutineWait w{RoutineWait::Kind::GameSeconds};
-    w.until = Time::GameTimeAsDouble() + seconds;
+    w.until = GameTimeNow() + seconds;
     detail::BeginWait(h.promise().entry, std::move(w));
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
     RoutineWait w{RoutineWait::Kind::RealSeconds};
-    w.until = Time::UnscaledTimeAsDouble() + seconds;
+    w.until = UnscaledTimeNow() + seconds;
     detail::BeginWait(h.promise().entry, std::move(w));
 }
 

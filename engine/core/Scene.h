@@ -35,8 +35,7 @@ public:
     friend bool operator==(const Scene& a, const Scene& b) { return a.handle_ == b.handle_; }
 
 private:
-    friend class Engine;
-    friend class GameObject;
+    friend class LifecycleScheduler;
     Scene(uint32_t handle, int buildIndex) : handle_(handle), buildIndex_(buildIndex) {}
     uint32_t handle_ = 0;
     int buildIndex_ = -1;

@@ -197,8 +197,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
-    Engine& engine = Engine::Current();
-    engine.Reparent(*this, parent);
+    LifecycleScheduler& lifecycle = Engine::Current().Lifecycle();
+    lifecycle.Reparent(*this, parent);
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
@@ -210,7 +210,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             localScale_ = worldScale;
         }
     }
-    engine.Activate(gameObject());
+    lifecycle.ActiveChanged(gameObject());
 }
 
 int Transform::GetSiblingIndex() const {
@@ -224,26 +224,8 @@ int Transform::GetSiblingIndex() const {
     return it == roots.end() ? 0 : static_cast<int>(it - roots.begin());
 }
 
-namespace {
-template <class T>
-void MoveInList(std::vector<T>& list, T item, int index) {
-    auto it = std::find(list.begin(), list.end(), item);
-    if (it == list.end())
-        return;
-    list.erase(it);
-    index = std::clamp(index, 0, static_cast<int>(list.size()));
-    list.insert(list.begin() + index, item);
-}
-} // namespace
-
 void Transform::SetSiblingIndex(int index) {
-    Engine& engine = Engine::Current();
-    if (parent_) {
-        MoveInList(parent_->children_, this, index);
-    } else if (Engine::SceneData* s = engine.FindScene(gameObject().sceneHandle_)) {
-        MoveInList(s->roots, &gameObject(), index);
-    }
-    engine.orderDirty_ = true;
+    Engine::Current().Lifecycle().SetSiblingIndex(*this, index);
 }
 
 void Transform::SetAsLastSibling() {

@@ -96,8 +96,8 @@ public:
     void SetAsLastSibling();
 
 private:
-    friend class Engine;
-    friend class GameObject;
+    // The hierarchy links are written by the lifecycle scheduler only (see LifecycleScheduler.h).
+    friend class LifecycleScheduler;
 
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = Quaternion::Identity();

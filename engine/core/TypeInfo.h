@@ -12,12 +12,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
 namespace engine {
 
 class TypeInfo;
+class TypeRegistry;
 class EventBase;
 
 enum class TypeKind { GameObject, Component, Asset, Record };
@@ -85,19 +87,31 @@ struct FieldInfo {
     void* Address(void* owner) const { return address(owner, *this); }
 };
 
-/// How a registered method takes its argument.
+/// The kind of one argument of a registered method.
 enum class ArgKind { None, Bool, Int, Float, String, Object };
 
-/// A method that content can bind an event to, or that SendMessage can reach.
+/// A method that content can bind an event to, or that SendMessage can reach (those without argument).
 struct MethodInfo {
+    /// Most arguments a method callable from content takes.
+    static constexpr size_t kMaxArguments = 4;
+
     std::string name;
+    /// The kind of each argument, in order; empty for a method without argument.
+    std::vector<ArgKind> params;
+    /// ArgKind::Object arguments: whether an object fits (null for other kinds), one per argument.
+    std::vector<bool (*)(const Object*)> acceptsObjects;
+    /// The kind of the only argument of a one-argument method; None for every other method.
     ArgKind arg = ArgKind::None;
-    bool (*acceptsObject)(const Object*) = nullptr; // ArgKind::Object
-    const TypeInfo* const* argType = nullptr;       // ArgKind::Object: the registered target type
-    void (*invoke)(Object* self, const MethodInfo& method, const Value& arg) = nullptr;
+    /// acceptsObjects of the only argument of a one-argument method.
+    bool (*acceptsObject)(const Object*) = nullptr;
+    void (*invoke)(Object* self, const MethodInfo& method, const Value* args) = nullptr;
     alignas(std::max_align_t) unsigned char member[16] = {};
 
-    void Invoke(Object* self, const Value& arg) const { invoke(self, *this, arg); }
+    size_t Arity() const { return params.size(); }
+    /// Calls the method with `args`, one per parameter (a method without argument ignores it); a value
+    /// that does not fit its parameter throws std::invalid_argument.
+    void Invoke(Object* self, const Value& arg) const { invoke(self, *this, &arg); }
+    void Invoke(Object* self, const std::vector<Value>& args) const;
 };
 
 class TypeInfo {
@@ -106,7 +120,10 @@ public:
 
     const std::string& Name() const { return name_; }
     TypeKind Kind() const { return kind_; }
-    const TypeInfo* Base() const { return base_; }
+    /// The registered base type, looked up in this type's registry when first needed, so a base may be
+    /// registered after the types derived from it. A base that is still not registered when it is
+    /// needed is logged once as an error naming both types; the type then has its own fields only.
+    const TypeInfo* Base() const;
     bool IsA(const TypeInfo& other) const;
 
     /// Own fields, in registration order.
@@ -133,7 +150,11 @@ private:
 
     std::string name_;
     TypeKind kind_;
-    const TypeInfo* base_ = nullptr;
+    const TypeRegistry* registry_ = nullptr;
+    std::type_index baseKey_ = typeid(void); // typeid(void): no base
+    std::string baseCppName_;                // for the error when the base is missing
+    mutable const TypeInfo* base_ = nullptr;
+    mutable bool baseMissingReported_ = false;
     std::vector<FieldInfo> fields_;
     std::vector<MethodInfo> methods_;
     std::unique_ptr<Object> (*factory_)() = nullptr;
@@ -141,7 +162,11 @@ private:
     uint8_t callbacks_ = 0;
 };
 
-/// The registered TypeInfo of C++ type T, or null when T was never registered.
+/// The C++ name of `type` as written ("Tovik::UI::PopUp"), for messages.
+std::string ReadableTypeName(const std::type_info& type);
+
+/// The TypeInfo of C++ type T in the process-wide registry (TypeRegistry::Global), or null when T is not
+/// registered there. Objects made in code are typed from it; another registry keeps its own table.
 template <class T>
 const TypeInfo*& TypeSlot() {
     static const TypeInfo* slot = nullptr;

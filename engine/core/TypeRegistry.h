@@ -1,8 +1,10 @@
 #pragma once
 // The type registry. Each class registers its type, fields and methods once, in a
 // `static void Register(TypeRegistry&)` of its own .cpp; each module gathers its classes in one
-// registration function, called explicitly at start-up. Registering a type again is ignored, so every
-// registration function may run more than once (every test program runs them).
+// registration function, and RegisterEngineTypes (engine/modules) gathers the engine's modules; the
+// game gathers its folders' functions in RegisterGameTypes. Everything is called explicitly at
+// start-up; nothing registers itself. Registering a type again in the same registry is ignored, so
+// every registration function may run more than once (every test program runs them).
 //
 //   void GlobalSettings::Register(TypeRegistry& r) {
 //       r.Component<GlobalSettings>("GlobalSettings")
@@ -10,10 +12,17 @@
 //           .Field("experiencePopupScanDistance", &GlobalSettings::experiencePopupScanDistance);
 //   }
 //
+// Order does not matter: a type may be registered before its base (the base is looked up when first
+// needed, see TypeInfo::Base), and record and reference fields find their types when they are read.
+// Each registry holds its own table and starts with the core types (GameObject, Component, Behaviour,
+// Transform), which every other type derives from. The process-wide registry (Global) is the one that
+// types objects made in code (TypeOf<T>).
+//
 // Field types: bool, int, float, double, std::string, the maths vectors, Quaternion, Color, registered
 // enums, registered records, std::vector of any of these, Ref<T> to game objects, components and data
-// assets, AssetReference, and Event<...>. Methods callable from content take no argument or one of
-// bool, int, float, a text, an enum or a Ref.
+// assets, AssetReference, and Event<...>. Methods callable from content take no argument, or up to four
+// arguments each of bool, int, float, a text, an enum or a Ref; content binds them with constants (or,
+// for a one-argument method, the event's own argument).
 
 #include "engine/core/AssetReference.h"
 #include "engine/core/Behaviour.h"
@@ -34,6 +43,9 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -158,6 +170,20 @@ constexpr ArgKind ArgKindOf() {
         return ArgKind::Object;
 }
 
+/// For a Ref or pointer argument: whether an object fits it; null for the other kinds.
+template <class D>
+constexpr bool (*AcceptsOf())(const Object*) {
+    if constexpr (IsRef<D>::value) {
+        using Target = typename IsRef<D>::Target;
+        return [](const Object* o) { return dynamic_cast<const Target*>(o) != nullptr; };
+    } else if constexpr (std::is_pointer_v<D>) {
+        using Target = std::remove_cv_t<std::remove_pointer_t<D>>;
+        return [](const Object* o) { return dynamic_cast<const Target*>(o) != nullptr; };
+    } else {
+        return nullptr;
+    }
+}
+
 template <class T>
 Object* CastOwner(void* owner) {
     return static_cast<Object*>(owner);
@@ -201,64 +227,40 @@ public:
         return *this;
     }
 
-    /// A method content can bind events to, or SendMessage can reach (those without argument).
-    template <class C, class R>
-    TypeBuilder& Method(std::string name, R (C::*method)()) {
-        return AddMethod<C>(std::move(name), method, ArgKind::None,
-                            [](Object* self, const MethodInfo& mi, const Value&) {
-                                R (C::*m)();
-                                std::memcpy(&m, mi.member, sizeof(m));
-                                (static_cast<C*>(static_cast<T*>(self))->*m)();
-                            });
-    }
-
-    template <class C, class R, class A>
-    TypeBuilder& Method(std::string name, R (C::*method)(A)) {
-        using D = std::remove_cvref_t<A>;
-        TypeBuilder& b =
-            AddMethod<C>(std::move(name), method, detail::ArgKindOf<D>(),
-                         [](Object* self, const MethodInfo& mi, const Value& v) {
-                             R (C::*m)(A);
-                             std::memcpy(&m, mi.member, sizeof(m));
-                             (static_cast<C*>(static_cast<T*>(self))->*m)(detail::ArgumentAs<D>(v));
-                         });
-        if constexpr (IsRef<D>::value) {
-            using Target = typename IsRef<D>::Target;
-            if (info_) {
-                info_->methods_.back().acceptsObject = [](const Object* o) {
-                    return dynamic_cast<const Target*>(o) != nullptr;
-                };
-                info_->methods_.back().argType = &TypeSlot<Target>();
-            }
-        } else if constexpr (std::is_pointer_v<D>) {
-            using Target = std::remove_cv_t<std::remove_pointer_t<D>>;
-            if (info_) {
-                info_->methods_.back().acceptsObject = [](const Object* o) {
-                    return dynamic_cast<const Target*>(o) != nullptr;
-                };
-                info_->methods_.back().argType = &TypeSlot<Target>();
-            }
-        }
-        return b;
-    }
-
-private:
-    template <class C, class P>
-    TypeBuilder& AddMethod(std::string name, P method, ArgKind arg,
-                           void (*invoke)(Object*, const MethodInfo&, const Value&)) {
+    /// A method content can bind events to (with constant arguments, or a one-argument method with the
+    /// event's own argument), or SendMessage can reach (those without argument). At most
+    /// MethodInfo::kMaxArguments arguments, each of bool, int, float, a text, an enum or a Ref.
+    template <class C, class R, class... A>
+    TypeBuilder& Method(std::string name, R (C::*method)(A...)) {
+        static_assert(sizeof...(A) <= MethodInfo::kMaxArguments, "too many arguments for a bound method");
         static_assert(std::is_base_of_v<C, T>, "the method must belong to the type or a base of it");
         if (!info_)
             return *this;
         MethodInfo m;
         m.name = std::move(name);
-        m.arg = arg;
-        m.invoke = invoke;
+        m.params = {detail::ArgKindOf<std::remove_cvref_t<A>>()...};
+        m.acceptsObjects = {detail::AcceptsOf<std::remove_cvref_t<A>>()...};
+        if constexpr (sizeof...(A) == 1) {
+            m.arg = m.params.front();
+            m.acceptsObject = m.acceptsObjects.front();
+        }
+        m.invoke = [](Object* self, const MethodInfo& mi, const Value* args) {
+            R (C::*p)(A...);
+            std::memcpy(&p, mi.member, sizeof(p));
+            C* object = static_cast<C*>(static_cast<T*>(self));
+            [&]<size_t... I>(std::index_sequence<I...>) {
+                (void)args;
+                (object->*p)(detail::ArgumentAs<std::remove_cvref_t<A>>(args[I])...);
+            }
+            (std::index_sequence_for<A...>{});
+        };
         static_assert(sizeof(method) <= sizeof(m.member));
         std::memcpy(m.member, &method, sizeof(method));
         info_->methods_.push_back(std::move(m));
         return *this;
     }
 
+private:
     TypeInfo* info_;
 };
 
@@ -279,15 +281,20 @@ private:
 
 class TypeRegistry {
 public:
+    /// A registry with the core types only.
+    TypeRegistry();
+    TypeRegistry(const TypeRegistry&) = delete;
+    TypeRegistry& operator=(const TypeRegistry&) = delete;
+
     /// The process-wide registry.
     static TypeRegistry& Global();
 
-    /// Registers component type T, derived from Base (which must be registered first, unless it is
-    /// Component or Behaviour).
+    /// Registers component type T, derived from Base (Behaviour unless given; registered before or
+    /// after T).
     template <class T, class Base = Behaviour>
     TypeBuilder<T> Component(std::string name) {
         static_assert(std::is_base_of_v<engine::Component, T> && std::is_base_of_v<Base, T>);
-        TypeInfo* info = Add<T>(std::move(name), TypeKind::Component, TypeSlot<Base>());
+        TypeInfo* info = Add<T, Base>(std::move(name), TypeKind::Component);
         if (info)
             info->callbacks_ = engine::Component::CallbacksOf<T>();
         return TypeBuilder<T>(info);
@@ -297,13 +304,13 @@ public:
     template <class T, class Base = DataAsset>
     TypeBuilder<T> Asset(std::string name) {
         static_assert(std::is_base_of_v<DataAsset, T> && std::is_base_of_v<Base, T>);
-        return TypeBuilder<T>(Add<T>(std::move(name), TypeKind::Asset, TypeSlot<Base>()));
+        return TypeBuilder<T>(Add<T, Base>(std::move(name), TypeKind::Asset));
     }
 
     /// Registers a record: a plain struct held by value in fields.
     template <class T>
     TypeBuilder<T> Record(std::string name) {
-        return TypeBuilder<T>(Add<T>(std::move(name), TypeKind::Record, nullptr));
+        return TypeBuilder<T>(Add<T, T>(std::move(name), TypeKind::Record));
     }
 
     /// Registers the game object type itself (for methods such as SetActive).
@@ -320,32 +327,47 @@ public:
 
     /// The type registered under `name`, or null.
     const TypeInfo* Find(std::string_view name) const;
+    /// The type registered for C++ type `type`, or null.
+    const TypeInfo* Find(std::type_index type) const;
+    template <class T>
+    const TypeInfo* Find() const {
+        return Find(std::type_index(typeid(T)));
+    }
     std::vector<const TypeInfo*> Types() const;
 
 private:
-    template <class T>
-    TypeInfo* Add(std::string name, TypeKind kind, const TypeInfo* base) {
-        if (TypeSlot<T>())
+    struct GlobalTag {};
+    explicit TypeRegistry(GlobalTag);
+
+    template <class T, class Base>
+    TypeInfo* Add(std::string name, TypeKind kind) {
+        if (byType_.contains(std::type_index(typeid(T))))
             return nullptr; // already registered
         auto info = std::make_unique<TypeInfo>(name, kind);
-        info->base_ = base;
+        if constexpr (!std::is_same_v<T, Base>) {
+            info->baseKey_ = typeid(Base);
+            info->baseCppName_ = ReadableTypeName(typeid(Base));
+        }
         if constexpr (std::is_base_of_v<Object, T>) {
             info->isInstance_ = [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; };
             if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
                 info->factory_ = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
         }
-        TypeInfo* raw = info.get();
-        TypeSlot<T>() = raw;
-        byName_[raw->Name()] = raw;
-        types_.push_back(std::move(info));
+        TypeInfo* raw = Insert(std::move(info), typeid(T));
+        if (global_)
+            TypeSlot<T>() = raw;
         return raw;
     }
+    TypeInfo* Insert(std::unique_ptr<TypeInfo> info, std::type_index type);
 
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::map<std::string, TypeInfo*, std::less<>> byName_;
+    std::unordered_map<std::type_index, TypeInfo*> byType_;
+    bool global_ = false;
 };
 
-/// Registers the core module's own types (game objects, transforms, components, behaviours).
+/// Registers the core module's own types (game objects, transforms, components, behaviours); every
+/// registry has them from the start, so calling it is never needed but harmless.
 void RegisterCoreTypes(TypeRegistry& registry);
 
 } // namespace engine

@@ -1,18 +1,8 @@
 #include "engine/input/InputFeed.h"
 
-#include <cctype>
+#include "engine/core/TextFormat.h"
 
 namespace engine {
-namespace {
-
-std::string Lower(std::string_view name) {
-    std::string out(name);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-} // namespace
 
 void InputFeed::Push(Event::Kind kind, int id, Vector2 position, float amount, std::string text) {
     Event e;
@@ -61,11 +51,11 @@ void InputFeed::Scroll(float dy) {
 }
 
 void InputFeed::KeyDown(std::string_view name) {
-    Push(Event::Kind::KeyDown, 0, {}, 0, Lower(name));
+    Push(Event::Kind::KeyDown, 0, {}, 0, TextFormat::ToLower(name));
 }
 
 void InputFeed::KeyUp(std::string_view name) {
-    Push(Event::Kind::KeyUp, 0, {}, 0, Lower(name));
+    Push(Event::Kind::KeyUp, 0, {}, 0, TextFormat::ToLower(name));
 }
 
 void InputFeed::Text(std::string_view characters) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextFormat.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,17 +10,10 @@
 namespace engine {
 namespace {
 
-std::string Lower(std::string_view name) {
-    std::string out(name);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 bool Has(const std::set<std::string, std::less<>>& keys, std::string_view name) {
     for (char c : name)
         if (std::isupper(static_cast<unsigned char>(c)))
-            return keys.count(Lower(name)) > 0;
+            return keys.count(TextFormat::ToLower(name)) > 0;
     return keys.find(name) != keys.end();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A text label: the interface's text graphic, registered for content as "Text" (the C++ name differs
-// only because engine::Text is the core's string helper class). Sizes come from the metrics of the
+// A text label: the interface's text graphic, registered for content as "Text" (the core's string
+// helpers are engine::TextFormat, so "Text" names this one thing). Sizes come from the metrics of the
 // interface font (see FontMetrics) at fontSize canvas units per em.
 //   preferredWidth   the widest line with no wrapping (only '\n' breaks lines)
 //   preferredHeight  the height of the lines shown at the laid-out width: with horizontalOverflow

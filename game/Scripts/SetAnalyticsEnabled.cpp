@@ -14,18 +14,17 @@ void SetAnalyticsEnabled::Register(engine::TypeRegistry& r) {
 }
 
 void SetAnalyticsEnabled::OnEnable() {
+    // Ended in OnDisable, or with this component.
     if (allow)
-        allow->onClick.AddListener(this, &SetAnalyticsEnabled::Allow);
+        allowClicked_ = allow->onClick.Connect(this, &SetAnalyticsEnabled::Allow);
     if (doNotAllow)
-        doNotAllow->onClick.AddListener(this, &SetAnalyticsEnabled::DoNotAllow);
+        doNotAllowClicked_ = doNotAllow->onClick.Connect(this, &SetAnalyticsEnabled::DoNotAllow);
     onSet.Invoke();
 }
 
 void SetAnalyticsEnabled::OnDisable() {
-    if (allow)
-        allow->onClick.RemoveListener(this, &SetAnalyticsEnabled::Allow);
-    if (doNotAllow)
-        doNotAllow->onClick.RemoveListener(this, &SetAnalyticsEnabled::DoNotAllow);
+    allowClicked_.Disconnect();
+    doNotAllowClicked_.Disconnect();
 }
 
 void SetAnalyticsEnabled::SetAnalyticsAllowed(bool allowed) {

@@ -20,7 +20,7 @@ public:
 
     /// Connects allow to consent given and do-not-allow to consent refused, then raises onSet.
     void OnEnable() override;
-    /// Removes the listeners it added to the two buttons.
+    /// Ends the connections it made to the two buttons.
     void OnDisable() override;
     /// Records the choice with the analytics keeper, hides the panel and raises onSet.
     void SetAnalyticsAllowed(bool allowed);
@@ -28,4 +28,6 @@ public:
 private:
     void Allow() { SetAnalyticsAllowed(true); }
     void DoNotAllow() { SetAnalyticsAllowed(false); }
+
+    engine::Connection allowClicked_, doNotAllowClicked_;
 };

@@ -2,7 +2,6 @@
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ContentLibrary.h"
-#include "engine/content/ContentTypes.h"
 #include "tests/audio/AudioTest.h"
 #include "tests/audio/TestWav.h"
 #include "tests/support/TempFolder.h"
@@ -14,7 +13,6 @@ namespace {
 
 class AudioContentTest : public AudioTest {
 protected:
-    AudioContentTest() { engine::RegisterContentTypes(engine::TypeRegistry::Global()); }
     ~AudioContentTest() override { engine::AudioSettings::SetContentFolder(""); }
 
     void Write(const std::string& name, const std::string& text) {

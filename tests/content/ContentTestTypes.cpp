@@ -1,6 +1,5 @@
 #include "tests/content/ContentTestTypes.h"
 
-#include "engine/content/ContentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -25,7 +24,6 @@ void Probe::OnEnable() {
 void RegisterTestTypes() {
     engine::TypeRegistry& r = engine::TypeRegistry::Global();
     engine::RegisterCoreTypes(r);
-    engine::RegisterContentTypes(r);
     r.Enum<Mood>("TestMood")
         .Value("Calm", Mood::Calm)
         .Value("Angry", Mood::Angry)

@@ -30,7 +30,8 @@ protected:
         c.target = target->Id();
         c.method = TypeOf<Screen>()->FindMethod(method);
         c.mode = constant.IsNone() ? PersistentCall::Mode::NoArgument : PersistentCall::Mode::Constant;
-        c.constant = std::move(constant);
+        if (!constant.IsNone())
+            c.constants.push_back(std::move(constant));
         return c;
     }
     std::vector<std::string> calls;
@@ -111,6 +112,47 @@ TEST_F(Events, ADynamicCallReceivesTheEventsOwnArgument) {
     onValueChanged.AddPersistentCall(c);
     onValueChanged.Invoke("typed");
     EXPECT_THAT(calls, ElementsAre("content Open typed"));
+}
+
+TEST_F(Events, ListenersOfDestroyedOwnersAreRemovedNotKept) {
+    Event<> onTick;
+    for (int i = 0; i < 1000; ++i) {
+        Screen* probe = GameObject::Create("Probe")->AddComponent<Screen>();
+        onTick.AddListener(probe, &Screen::Show);
+        Engine::Destroy(&probe->gameObject());
+    }
+    Frames(1);
+    EXPECT_EQ(onTick.ListenerCount(), 0u);
+    Screen* kept = GameObject::Create("Kept")->AddComponent<Screen>();
+    onTick.AddListener(kept, &Screen::Show);
+    onTick.Invoke();
+    EXPECT_THAT(calls, ElementsAre("content Show on Kept"));
+    EXPECT_EQ(onTick.ListenerCount(), 1u);
+}
+
+TEST_F(Events, AScopedConnectionEndsWhenItGoesOrItsOwnerIsDestroyed) {
+    Event<int> onScore;
+    std::vector<std::string> heard;
+    {
+        Connection scoped = onScore.Connect([&](int v) { heard.push_back("scoped " + std::to_string(v)); });
+        onScore.Invoke(1);
+    }
+    Screen* owner = GameObject::Create("Owner")->AddComponent<Screen>();
+    Connection owned = onScore.Connect([&](int v) { heard.push_back("owned " + std::to_string(v)); }, owner);
+    Connection moved = onScore.Connect([&](int v) { heard.push_back("moved " + std::to_string(v)); });
+    Connection taker = std::move(moved);
+    onScore.Invoke(2);
+    Engine::DestroyImmediate(&owner->gameObject());
+    taker.Disconnect();
+    taker.Disconnect(); // harmless twice
+    onScore.Invoke(3);
+    EXPECT_THAT(heard, ElementsAre("scoped 1", "owned 2", "moved 2"));
+    EXPECT_EQ(onScore.ListenerCount(), 0u);
+    {
+        auto shortLived = std::make_unique<Event<>>();
+        owned = shortLived->Connect([] {});
+    } // the event goes first; the connection outlives it safely
+    EXPECT_FALSE(owned.IsConnected());
 }
 
 } // namespace

@@ -136,6 +136,35 @@ TEST_F(Lifecycle, AComponentRemovingItselfDuringItsOwnWakeGetsNoFurtherCallback)
               1);
 }
 
+TEST_F(Lifecycle, AComponentDestroyingItsWholeObjectDuringItsWakeIsTornDownAndLaterSiblingsNeverWake) {
+    struct Case {
+        const char* when;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"Awake", {"A.Awake", "A.OnEnable", "B.Awake", "A.OnDisable", "A.OnDestroy", "B.OnDestroy"}},
+        {"OnEnable",
+         {"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "A.OnDisable", "B.OnDisable", "A.OnDestroy",
+          "B.OnDestroy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        journal.clear();
+        GameObject* go = GameObject::Create("Trap");
+        go->SetActive(false);
+        Record(*go, journal, "A")->recordUpdates = false;
+        Recorder* b = Record(*go, journal, "B");
+        Record(*go, journal, "C");
+        auto destroy = [](Recorder& self) { Engine::DestroyImmediate(&self.gameObject()); };
+        (std::string(c.when) == "Awake" ? b->onAwake : b->onEnable) = destroy;
+        Ref<GameObject> handle = go;
+        go->SetActive(true);
+        EXPECT_FALSE(handle);
+        Frames(1);
+        EXPECT_EQ(journal, c.expected);
+    }
+}
+
 TEST_F(Lifecycle, DestructionHappensAtTheEndOfTheFrameWithDisableBeforeDestroy) {
     GameObject* root = GameObject::Create("Grid");
     GameObject* tile = GameObject::Create("Tile");

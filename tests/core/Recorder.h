@@ -20,7 +20,7 @@ public:
     std::string label;
     bool recordUpdates = true;
     /// Optional actions run inside a callback, after it is recorded.
-    std::function<void(Recorder&)> onAwake, onEnable, onStart, onUpdate;
+    std::function<void(Recorder&)> onAwake, onEnable, onStart, onUpdate, onDisable, onDestroy;
 
     void Awake() override { Note("Awake", onAwake); }
     void OnEnable() override { Note("OnEnable", onEnable); }
@@ -35,8 +35,8 @@ public:
         if (recordUpdates)
             Note("LateUpdate", {});
     }
-    void OnDisable() override { Note("OnDisable", {}); }
-    void OnDestroy() override { Note("OnDestroy", {}); }
+    void OnDisable() override { Note("OnDisable", onDisable); }
+    void OnDestroy() override { Note("OnDestroy", onDestroy); }
     void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume", {}); }
     void OnApplicationFocus(bool focused) override { Note(focused ? "Focus" : "Blur", {}); }
 

@@ -30,7 +30,7 @@ TEST_F(Routines, RunSynchronouslyToTheFirstWaitThenOncePerFrame) {
     EXPECT_THAT(steps, ElementsAre("step 0 frame 0"));
     Frames(3);
     EXPECT_THAT(steps, ElementsAre("step 0 frame 0", "step 1 frame 1", "step 2 frame 2", "done"));
-    EXPECT_FALSE(engine->routines().IsRunning(h));
+    EXPECT_FALSE(engine->Routines().IsRunning(h));
 }
 
 Routine WaitScaled(std::vector<std::string>& steps, float seconds) {
@@ -54,11 +54,14 @@ TEST_F(Routines, ScaledWaitsFollowTheTimeScaleAndRealWaitsDoNot) {
 }
 
 TEST_F(Routines, AWaitShorterThanAFrameStillWaitsForTheNextFrame) {
-    Frames(1);
-    host->StartRoutine(WaitScaled(steps, 0.001f));
+    engine->AddHook(Engine::Hook::Input, [&] {
+        if (Time::FrameCount() == 2)
+            host->StartRoutine(WaitScaled(steps, 0.001f));
+    });
+    Frames(2);
     EXPECT_TRUE(steps.empty());
     Frames(1);
-    EXPECT_THAT(steps, ElementsAre("after 2"));
+    EXPECT_THAT(steps, ElementsAre("after 3"));
 }
 
 Routine Until(std::vector<std::string>& steps, const bool& flag) {
@@ -102,7 +105,7 @@ TEST_F(Routines, EndWithDeactivationAndDestructionButNotWithDisabling) {
     Engine::Destroy(&host->gameObject());
     Frames(3);
     EXPECT_EQ(ticks, 5); // one more step in the frame of the destroy request
-    EXPECT_EQ(engine->routines().Count(), 0u);
+    EXPECT_EQ(engine->Routines().Count(), 0u);
 }
 
 TEST_F(Routines, StartOnAnInactiveObjectIsRefusedWithAnError) {
@@ -159,7 +162,7 @@ TEST_F(Routines, AFaultEndsTheRoutineAndIsLogged) {
     Frames(3);
     EXPECT_THAT(steps, ElementsAre("before"));
     EXPECT_TRUE(log.Contains("Routine of Host on \"Host\" failed", LogLevel::Error));
-    EXPECT_EQ(engine->routines().Count(), 0u);
+    EXPECT_EQ(engine->Routines().Count(), 0u);
 }
 
 Routine WaitOp(std::vector<std::string>& steps, AsyncOperation op) {

@@ -1,5 +1,5 @@
 #include "game/Scripts/Utils/NetworkChecker.h"
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 #include "engine/device/SimulatedNetwork.h"
 #include "tests/game/GameTest.h"
 
@@ -50,7 +50,7 @@ TEST_F(Connectivity, AnAnswerLogsItsRoundTripInWholeMilliseconds) {
     bool roundTrip = false;
     for (const std::string& line : log.Lines()) {
         int ms = 0;
-        roundTrip = roundTrip || (Text::ParseInt(line, ms) && ms >= 480 && ms <= 520);
+        roundTrip = roundTrip || (TextFormat::ParseInt(line, ms) && ms >= 480 && ms <= 520);
     }
     EXPECT_TRUE(roundTrip);
 }

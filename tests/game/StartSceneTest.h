@@ -13,7 +13,10 @@
 #include "game/UserManager.h"
 #include "tests/game/GameTest.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <thread>
 
 namespace testing_support {
 
@@ -35,11 +38,19 @@ protected:
         engine->Service<engine::ContentBundles>().Start(options);
     }
 
+    /// Runs frames until `done` holds; false when it did not within `seconds` of game time. Each
+    /// frame also lets a millisecond of real time pass, so that downloads and loads on other threads
+    /// get on even when the machine is busy.
+    bool RunUntil(const std::function<bool()>& done, float seconds = 30) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
     /// Runs frames until a log line contains `text`; false when none did within `seconds`.
     bool RunUntilLog(const std::string& text, float seconds = 30) {
-        for (int i = 0; i < static_cast<int>(seconds * 60) && !log.Contains(text); ++i)
-            Frames(1);
-        return log.Contains(text);
+        return RunUntil([&] { return log.Contains(text); }, seconds);
     }
     /// The log lines that contain `text`, in order.
     std::vector<std::string> LinesWith(const std::string& text) const {

@@ -6,7 +6,6 @@
 #include "engine/content/ContentBundles.h"
 #include "engine/content/ContentLibrary.h"
 #include "tools/content_packer/ContentPacker.h"
-#include "engine/content/ContentTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
@@ -173,7 +172,6 @@ TEST_F(MeshTest, AFileThatCannotBeUsedIsAnErrorNamingItAndMakesNoGeometry) {
 class MeshContent : public MeshTest {
 protected:
     MeshContent() {
-        RegisterContentTypes(TypeRegistry::Global());
         namespace fs = std::filesystem;
         fs::create_directories(folder.path() / "content" / "models");
         fs::create_directories(folder.path() / "content" / "templates");

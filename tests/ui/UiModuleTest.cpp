@@ -3,7 +3,6 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/ContentTemplate.h"
-#include "engine/content/ContentTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
 #include "tests/ui/UiTest.h"
@@ -48,10 +47,7 @@ const char* const kMenu = R"({
   } ]
 })";
 
-class UiModuleTest : public ui_test::UiTest {
-protected:
-    UiModuleTest() { RegisterContentTypes(TypeRegistry::Global()); }
-};
+class UiModuleTest : public ui_test::UiTest {};
 
 TEST_F(UiModuleTest, AnAuthoredScreenIsLaidOutAndItsButtonRunsItsBoundCalls) {
     ContentLibrary library;

@@ -1,7 +1,7 @@
 #include "game/Scripts/DataAssets/ARExperienceList.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/device/SettingsStore.h"
 #include "game/Scripts/Utils/LatLngUtils.h"
@@ -73,11 +73,11 @@ bool ARExperienceList::IsBossUnlocked() const {
             engine::SettingsStore::GetString("experience:" + std::to_string(id), "false");
         bool completed = false;
         // Text that is neither "true" nor "false" reads as not completed; the stored text stays as it is.
-        if (!engine::Text::ParseBool(text, completed))
+        if (!engine::TextFormat::ParseBool(text, completed))
             completed = false;
         unlocked = unlocked && completed;
     }
-    engine::Log::Message("Boss unlocked: " + engine::Text::ToText(unlocked));
+    engine::Log::Message("Boss unlocked: " + engine::TextFormat::ToText(unlocked));
     return unlocked;
 }
 

@@ -1,7 +1,7 @@
 #include "game/Scripts/Managers/AnalyticsManager.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/device/AnalyticsService.h"
 #include "engine/device/SettingsStore.h"
@@ -21,7 +21,7 @@ void AnalyticsManager::Awake() {
 }
 
 void AnalyticsManager::SetAllowed(bool allowed) {
-    engine::SettingsStore::SetString("analytics", engine::Text::ToText(allowed));
+    engine::SettingsStore::SetString("analytics", engine::TextFormat::ToText(allowed));
     analyticsAllowed = allowed;
     ApplyAnalytics(allowed);
 }
@@ -30,7 +30,7 @@ void AnalyticsManager::CheckAllowed() {
     if (engine::SettingsStore::HasKey("analytics")) {
         bool allowed = false;
         // An unreadable value must not leave the service collecting by its own default: it refuses.
-        if (!engine::Text::ParseBool(engine::SettingsStore::GetString("analytics"), allowed))
+        if (!engine::TextFormat::ParseBool(engine::SettingsStore::GetString("analytics"), allowed))
             allowed = false;
         analyticsAllowed = allowed;
     }

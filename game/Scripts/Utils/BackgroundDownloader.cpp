@@ -3,7 +3,7 @@
 #include "engine/content/ContentBundles.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/device/AppInfo.h"
 #include "engine/math/Mathf.h"
@@ -160,7 +160,7 @@ engine::Routine BackgroundDownloader::DownloadAndNotifyCoroutine(const engine::A
         ShowDownloadFailure(size.failure());
     }
     const float sizeMiB = static_cast<float>(size.result()) * (1.0f / 1048576.0f);
-    engine::Log::Message("Download Size: " + engine::Text::ToText(sizeMiB));
+    engine::Log::Message("Download Size: " + engine::TextFormat::ToText(sizeMiB));
 
     engine::Ref<BackgroundDownloader> self = this;
     StartRoutine(NetworkChecker::CheckInternet([self](bool connected) {
@@ -251,7 +251,7 @@ void BackgroundDownloader::ShowDownloadFailure(engine::ContentFailure failure) {
 }
 
 void BackgroundDownloader::ShowNoConnectionError(bool connected) {
-    engine::Log::Message("connected:" + engine::Text::ToText(connected));
+    engine::Log::Message("connected:" + engine::TextFormat::ToText(connected));
     if (!connected)
         SetShown(noInternetImage, true);
 }

@@ -1,7 +1,7 @@
 #include "game/Scripts/Utils/DynamicGridLayout.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -62,5 +62,5 @@ void DynamicGridLayout::CalculateAspectRatio() {
     }
     const int x = engine::Mathf::RoundToInt(calculateRatioSize.x / static_cast<float>(g));
     const int y = engine::Mathf::RoundToInt(calculateRatioSize.y / static_cast<float>(g));
-    engine::Log::Message(engine::Text::Format("Aspect Ratio: {0}:{1}", x, y));
+    engine::Log::Message(engine::TextFormat::Format("Aspect Ratio: {0}:{1}", x, y));
 }

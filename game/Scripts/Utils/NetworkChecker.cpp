@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 #include "engine/core/Time.h"
 #include "engine/device/Ping.h"
 #include "engine/device/PingService.h"
@@ -25,7 +25,7 @@ engine::Routine NetworkChecker::CheckInternet(std::function<void(bool)> onComple
     }
     const bool answered = ping->isDone();
     engine::Log::Message(std::to_string(ping->time()));
-    engine::Log::Message(engine::Text::ToText(answered));
+    engine::Log::Message(engine::TextFormat::ToText(answered));
     ping.reset();
     if (onComplete)
         onComplete(answered);

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class Text {
+class TextFormat {
 public:
     /// "True" or "False".
     static std::string ToText(bool value) { return value ? "True" : "False"; }

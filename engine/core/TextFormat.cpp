@@ -1,4 +1,4 @@
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 
 #include "engine/math/FloatText.h"
 
@@ -46,21 +46,21 @@ bool NumberText(std::string_view text, std::string_view& number) {
 }
 
 [[noreturn]] void ThrowFormatError(std::string_view reason, std::string_view format) {
-    throw std::invalid_argument("Text::Format: " + std::string(reason) + " in \"" + std::string(format) +
-                                "\"");
+    throw std::invalid_argument("TextFormat::Format: " + std::string(reason) + " in \"" +
+                                std::string(format) + "\"");
 }
 
 } // namespace
 
 // One float text rule for the whole engine; the maths module owns it since it sits below core.
-std::string Text::ToText(float value) {
+std::string TextFormat::ToText(float value) {
     return FloatText::Format(value);
 }
-std::string Text::ToText(double value) {
+std::string TextFormat::ToText(double value) {
     return FloatText::Format(value);
 }
 
-std::string Text::FormatTexts(std::string_view format, std::span<const std::string> args) {
+std::string TextFormat::FormatTexts(std::string_view format, std::span<const std::string> args) {
     std::string out;
     out.reserve(format.size());
     for (size_t i = 0; i < format.size(); ++i) {
@@ -99,7 +99,7 @@ std::string Text::FormatTexts(std::string_view format, std::span<const std::stri
     return out;
 }
 
-bool Text::ParseBool(std::string_view text, bool& out) {
+bool TextFormat::ParseBool(std::string_view text, bool& out) {
     std::string_view trimmed = TrimView(text);
     if (EqualsIgnoringCase(trimmed, "true")) {
         out = true;
@@ -112,7 +112,7 @@ bool Text::ParseBool(std::string_view text, bool& out) {
     return false;
 }
 
-bool Text::ParseInt(std::string_view text, int& out) {
+bool TextFormat::ParseInt(std::string_view text, int& out) {
     std::string_view number;
     if (!NumberText(text, number))
         return false;
@@ -124,7 +124,7 @@ bool Text::ParseInt(std::string_view text, int& out) {
     return true;
 }
 
-bool Text::ParseFloat(std::string_view text, float& out) {
+bool TextFormat::ParseFloat(std::string_view text, float& out) {
     std::string_view number;
     if (!NumberText(text, number))
         return false;
@@ -137,18 +137,18 @@ bool Text::ParseFloat(std::string_view text, float& out) {
     return true;
 }
 
-std::string Text::Trim(std::string_view text) {
+std::string TextFormat::Trim(std::string_view text) {
     return std::string(TrimView(text));
 }
 
-std::string Text::ToLower(std::string_view text) {
+std::string TextFormat::ToLower(std::string_view text) {
     std::string out(text);
     for (char& c : out)
         c = LowerAscii(c);
     return out;
 }
 
-std::vector<std::string> Text::Split(std::string_view text, char separator) {
+std::vector<std::string> TextFormat::Split(std::string_view text, char separator) {
     std::vector<std::string> parts;
     size_t start = 0;
     while (true) {
@@ -162,7 +162,7 @@ std::vector<std::string> Text::Split(std::string_view text, char separator) {
     }
 }
 
-std::string Text::Join(std::string_view separator, std::span<const std::string> parts) {
+std::string TextFormat::Join(std::string_view separator, std::span<const std::string> parts) {
     std::string out;
     for (size_t i = 0; i < parts.size(); ++i) {
         if (i > 0)

@@ -1,4 +1,4 @@
-#include "engine/core/Text.h"
+#include "engine/core/TextFormat.h"
 #include "engine/math/FloatText.h"
 
 #include <charconv>
@@ -14,33 +14,33 @@
 namespace engine {
 namespace {
 
-TEST(TextTest, BoolsAndIntegersReadLikeAGameLog) {
-    EXPECT_EQ(Text::ToText(true), "True");
-    EXPECT_EQ(Text::ToText(false), "False");
-    EXPECT_EQ(Text::ToText(-42), "-42");
-    EXPECT_EQ(Text::ToText(4000000000u), "4000000000");
-    EXPECT_EQ(Text::ToText(int64_t{-9000000000}), "-9000000000");
-    EXPECT_EQ(Text::ToText('x'), "x");
-    EXPECT_EQ(Text::ToText("literal"), "literal"); // not "True"
+TEST(TextFormatTest, BoolsAndIntegersReadLikeAGameLog) {
+    EXPECT_EQ(TextFormat::ToText(true), "True");
+    EXPECT_EQ(TextFormat::ToText(false), "False");
+    EXPECT_EQ(TextFormat::ToText(-42), "-42");
+    EXPECT_EQ(TextFormat::ToText(4000000000u), "4000000000");
+    EXPECT_EQ(TextFormat::ToText(int64_t{-9000000000}), "-9000000000");
+    EXPECT_EQ(TextFormat::ToText('x'), "x");
+    EXPECT_EQ(TextFormat::ToText("literal"), "literal"); // not "True"
 }
 
-// The float layout itself is tested with FloatText, which Text uses; here only that it does.
-TEST(TextTest, NumbersUseTheEnginesFloatText) {
+// The float layout itself is tested with FloatText, which TextFormat uses; here only that it does.
+TEST(TextFormatTest, NumbersUseTheEnginesFloatText) {
     for (float f : {0.0f, 55.0f, 0.1f, 1e7f, 1.2345e-5f})
-        EXPECT_EQ(Text::ToText(f), FloatText::Format(f));
+        EXPECT_EQ(TextFormat::ToText(f), FloatText::Format(f));
     for (double d : {0.1, 1e15, -0.0})
-        EXPECT_EQ(Text::ToText(d), FloatText::Format(d));
+        EXPECT_EQ(TextFormat::ToText(d), FloatText::Format(d));
 }
 
-TEST(TextTest, FloatTextParsesBackToTheSameBits) {
+TEST(TextFormatTest, FloatTextParsesBackToTheSameBits) {
     uint32_t bits = 0x3f800000u;
     for (int i = 0; i < 20000; ++i) {
         bits = bits * 1664525u + 1013904223u;
         float value;
         std::memcpy(&value, &bits, sizeof value);
-        std::string text = Text::ToText(value);
+        std::string text = TextFormat::ToText(value);
         float back = 0;
-        ASSERT_TRUE(Text::ParseFloat(text, back)) << text;
+        ASSERT_TRUE(TextFormat::ParseFloat(text, back)) << text;
         if (std::isnan(value))
             ASSERT_TRUE(std::isnan(back)) << text;
         else
@@ -52,22 +52,22 @@ struct Named {
     std::string ToString() const { return "<named>"; }
 };
 
-TEST(TextTest, FormatFillsNumberedPlaceholders) {
-    EXPECT_EQ(Text::Format("{0} + {1} = {2}", 1, 2.5f, 3.5), "1 + 2.5 = 3.5");
-    EXPECT_EQ(Text::Format("{1}{0}{1}", "a", 'b'), "bab");
-    EXPECT_EQ(Text::Format("{{{0}}} {{}}", true), "{True} {}");
-    EXPECT_EQ(Text::Format("no placeholders"), "no placeholders");
-    EXPECT_EQ(Text::Format("{0} at {1}", Named{}, std::string("home")), "<named> at home");
-    EXPECT_EQ(Text::Format("{10}", 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, "ten"), "ten");
-    EXPECT_EQ(Text::Format("{0}", 1e30f), "1E+30");
+TEST(TextFormatTest, FormatFillsNumberedPlaceholders) {
+    EXPECT_EQ(TextFormat::Format("{0} + {1} = {2}", 1, 2.5f, 3.5), "1 + 2.5 = 3.5");
+    EXPECT_EQ(TextFormat::Format("{1}{0}{1}", "a", 'b'), "bab");
+    EXPECT_EQ(TextFormat::Format("{{{0}}} {{}}", true), "{True} {}");
+    EXPECT_EQ(TextFormat::Format("no placeholders"), "no placeholders");
+    EXPECT_EQ(TextFormat::Format("{0} at {1}", Named{}, std::string("home")), "<named> at home");
+    EXPECT_EQ(TextFormat::Format("{10}", 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, "ten"), "ten");
+    EXPECT_EQ(TextFormat::Format("{0}", 1e30f), "1E+30");
 }
 
-TEST(TextTest, FormatRejectsBadPlaceholdersNamingTheFormat) {
+TEST(TextFormatTest, FormatRejectsBadPlaceholdersNamingTheFormat) {
     const char* bad[] = {"{1}", "{0",  "tail {", "}",    "a } b",
                          "{}",  "{x}", "{0:F2}", "{ 0}", "{99999999999999999999}"};
     for (const char* format : bad) {
         try {
-            Text::Format(format, "only");
+            TextFormat::Format(format, "only");
             ADD_FAILURE() << "no exception for " << format;
         } catch (const std::invalid_argument& e) {
             EXPECT_NE(std::string(e.what()).find(format), std::string::npos) << e.what();
@@ -75,7 +75,7 @@ TEST(TextTest, FormatRejectsBadPlaceholdersNamingTheFormat) {
     }
 }
 
-TEST(TextTest, ParseBoolIsTrimmedAndIgnoresCase) {
+TEST(TextFormatTest, ParseBoolIsTrimmedAndIgnoresCase) {
     struct Case {
         const char* text;
         bool ok, value;
@@ -85,12 +85,12 @@ TEST(TextTest, ParseBoolIsTrimmedAndIgnoresCase) {
                           {"t rue", false, false}};
     for (const Case& c : cases) {
         bool value = !c.value;
-        EXPECT_EQ(Text::ParseBool(c.text, value), c.ok) << c.text;
+        EXPECT_EQ(TextFormat::ParseBool(c.text, value), c.ok) << c.text;
         EXPECT_EQ(value, c.ok ? c.value : !c.value) << c.text; // untouched on failure
     }
 }
 
-TEST(TextTest, ParseIntConsumesTheWholeTrimmedText) {
+TEST(TextFormatTest, ParseIntConsumesTheWholeTrimmedText) {
     struct Case {
         const char* text;
         bool ok;
@@ -112,12 +112,12 @@ TEST(TextTest, ParseIntConsumesTheWholeTrimmedText) {
     };
     for (const Case& c : cases) {
         int value = -1;
-        EXPECT_EQ(Text::ParseInt(c.text, value), c.ok) << c.text;
+        EXPECT_EQ(TextFormat::ParseInt(c.text, value), c.ok) << c.text;
         EXPECT_EQ(value, c.ok ? c.value : -1) << c.text;
     }
 }
 
-TEST(TextTest, ParseFloatUsesTheInvariantForm) {
+TEST(TextFormatTest, ParseFloatUsesTheInvariantForm) {
     struct Case {
         const char* text;
         bool ok;
@@ -140,27 +140,27 @@ TEST(TextTest, ParseFloatUsesTheInvariantForm) {
     };
     for (const Case& c : cases) {
         float value = -1.0f;
-        EXPECT_EQ(Text::ParseFloat(c.text, value), c.ok) << c.text;
+        EXPECT_EQ(TextFormat::ParseFloat(c.text, value), c.ok) << c.text;
         EXPECT_EQ(value, c.ok ? c.value : -1.0f) << c.text;
     }
     float nan = 0;
-    EXPECT_TRUE(Text::ParseFloat("NaN", nan));
+    EXPECT_TRUE(TextFormat::ParseFloat("NaN", nan));
     EXPECT_TRUE(std::isnan(nan));
 }
 
-TEST(TextTest, StringHelpers) {
-    EXPECT_EQ(Text::Trim(" \t a b \r\n"), "a b");
-    EXPECT_EQ(Text::Trim("   "), "");
-    EXPECT_EQ(Text::ToLower("MiXeD 123 \xC3\x89"), "mixed 123 \xC3\x89");
-    EXPECT_TRUE(Text::StartsWith("trailhead", "trail"));
-    EXPECT_FALSE(Text::StartsWith("trailhead", "Trail"));
-    EXPECT_TRUE(Text::EndsWith("trailhead", "head"));
-    EXPECT_EQ(Text::Split("a,,b,", ','), (std::vector<std::string>{"a", "", "b", ""}));
-    EXPECT_EQ(Text::Split("", ','), (std::vector<std::string>{""}));
+TEST(TextFormatTest, StringHelpers) {
+    EXPECT_EQ(TextFormat::Trim(" \t a b \r\n"), "a b");
+    EXPECT_EQ(TextFormat::Trim("   "), "");
+    EXPECT_EQ(TextFormat::ToLower("MiXeD 123 \xC3\x89"), "mixed 123 \xC3\x89");
+    EXPECT_TRUE(TextFormat::StartsWith("trailhead", "trail"));
+    EXPECT_FALSE(TextFormat::StartsWith("trailhead", "Trail"));
+    EXPECT_TRUE(TextFormat::EndsWith("trailhead", "head"));
+    EXPECT_EQ(TextFormat::Split("a,,b,", ','), (std::vector<std::string>{"a", "", "b", ""}));
+    EXPECT_EQ(TextFormat::Split("", ','), (std::vector<std::string>{""}));
     std::vector<std::string> parts{"x", "", "y"};
-    EXPECT_EQ(Text::Join(", ", parts), "x, , y");
-    EXPECT_EQ(Text::Join(",", Text::Split("a,,b", ',')), "a,,b");
-    EXPECT_EQ(Text::Join(",", std::vector<std::string>{}), "");
+    EXPECT_EQ(TextFormat::Join(", ", parts), "x, , y");
+    EXPECT_EQ(TextFormat::Join(",", TextFormat::Split("a,,b", ',')), "a,,b");
+    EXPECT_EQ(TextFormat::Join(",", std::vector<std::string>{}), "");
 }
 
 } // namespace

@@ -1,0 +1,19 @@
+#include "engine/modules/EngineModules.h"
+
+#include "engine/audio/AudioModule.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/input/InputModule.h"
+#include "engine/render/RenderModule.h"
+#include "engine/ui/UiModule.h"
+
+namespace engine {
+
+void RegisterEngineTypes(TypeRegistry& registry) {
+    RegisterCoreTypes(registry);
+    RegisterInputTypes(registry);
+    RegisterRenderTypes(registry);
+    RegisterUiTypes(registry);
+    RegisterAudioTypes(registry);
+}
+
+} // namespace engine
