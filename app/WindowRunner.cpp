@@ -2,6 +2,7 @@
 
 #include "app/RunSession.h"
 
+#include "engine/audio/OpenAlAudioDevice.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,8 @@
 #include <memory>
 
 int WindowRunner::Run(const CommandLine& options, std::ostream& out, std::ostream& err) {
+    // Before any other thread runs: the game says in its own line when there is no sound device.
+    engine::OpenAlAudioDevice::QuietLibraryLogs();
     RunSession session;
     if (!session.Prepare(options, err))
         return 2;
