@@ -46,13 +46,14 @@ int WindowRunner::RunGame(const CommandLine& options, const RunSession& session,
         err << "grimsholt: " << error << " (run with --headless to play without a window)\n";
         return 2;
     }
-    // The device simulator panel: hidden in script runs (the permission dialog shows all the same).
-    SimulatorPanel panel(window->sdlWindow(), window->glContext());
+    // The device simulator panel beside the game: hidden in script runs (the permission dialog shows
+    // all the same).
+    SimulatorPanel panel(*window);
     panel.SetVisible(!scripted);
     window->SetEventFilter([&panel](const SDL_Event& event) { return panel.HandleEvent(event); });
     Engine engine;
     engine.SetSceneSource(&library);
-    Screen::SetSize(window->drawableWidth(), window->drawableHeight());
+    Screen::SetSize(window->gameWidth(), window->gameHeight());
     auto* backend =
         static_cast<GlRenderBackend*>(RenderBackend::Install(engine, std::make_unique<GlRenderBackend>()));
     backend->SetOverlay([&panel] { panel.Draw(); });
@@ -75,6 +76,22 @@ int WindowRunner::RunGame(const CommandLine& options, const RunSession& session,
                            if (!backend->WritePng(a[0]))
                                return "cannot write the screenshot " + a[0];
                            Log::Message("screenshot: wrote " + a[0]);
+                           return std::nullopt;
+                       });
+        script->Define("window-screenshot",
+                       [backend, &window](const std::vector<std::string>& a) -> std::optional<std::string> {
+                           if (a.size() != 1)
+                               return std::string("usage: window-screenshot \"FILE\"");
+                           if (!backend->WritePng(a[0], window->drawableWidth(), window->drawableHeight()))
+                               return "cannot write the screenshot " + a[0];
+                           Log::Message("screenshot: wrote " + a[0]);
+                           return std::nullopt;
+                       });
+        script->Define("simulator-panel",
+                       [&panel](const std::vector<std::string>& a) -> std::optional<std::string> {
+                           if (a.size() != 1 || (a[0] != "show" && a[0] != "hide"))
+                               return std::string("usage: simulator-panel show|hide");
+                           panel.SetVisible(a[0] == "show");
                            return std::nullopt;
                        });
         // The click of `click`, but through the system's own event queue and the window's event

@@ -86,9 +86,7 @@ void GlRenderBackend::Render() {
         pass->DrawScreen();
 }
 
-std::vector<uint8_t> GlRenderBackend::ReadPixels(int& width, int& height) const {
-    width = Screen::width();
-    height = Screen::height();
+std::vector<uint8_t> GlRenderBackend::ReadDrawable(int width, int height) {
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
@@ -96,10 +94,19 @@ std::vector<uint8_t> GlRenderBackend::ReadPixels(int& width, int& height) const 
     return pixels;
 }
 
+std::vector<uint8_t> GlRenderBackend::ReadPixels(int& width, int& height) const {
+    width = Screen::width();
+    height = Screen::height();
+    return ReadDrawable(width, height);
+}
+
 bool GlRenderBackend::WritePng(const std::string& path) {
+    return WritePng(path, Screen::width(), Screen::height());
+}
+
+bool GlRenderBackend::WritePng(const std::string& path, int width, int height) {
     Render();
-    int width = 0, height = 0;
-    std::vector<uint8_t> pixels = ReadPixels(width, height);
+    std::vector<uint8_t> pixels = ReadDrawable(width, height);
     // PNG rows run from the top; the frame's alpha is not the picture's.
     std::vector<uint8_t> rows(pixels.size());
     const size_t stride = static_cast<size_t>(width) * 4;

@@ -40,9 +40,15 @@ public:
     /// The pixels of the game's screen in the frame drawn last (before it is presented): RGBA rows
     /// from the bottom, `width` x `height` of the screen.
     std::vector<uint8_t> ReadPixels(int& width, int& height) const;
+    /// The lower-left `width` x `height` pixels of the drawable in the frame drawn last (the whole
+    /// window, the overlay beside the game included, when given the window's drawable size).
+    static std::vector<uint8_t> ReadDrawable(int width, int height);
     /// Draws the current state again and writes the game's screen as a PNG image to `path`; false
     /// when it cannot be written.
     bool WritePng(const std::string& path);
+    /// The same for the lower-left `width` x `height` pixels of the drawable (the whole window, the
+    /// overlay beside the game included, when given the window's drawable size).
+    bool WritePng(const std::string& path, int width, int height);
     /// Draws over each frame once the canvases are drawn (screenshots included); empty: nothing.
     void SetOverlay(std::function<void()> overlay);
 
