@@ -112,19 +112,31 @@ void SimulatorPanel::UpdateFonts() {
     if (!haveFont)
         Log::Error(std::string("The device simulator cannot read the interface font ") +
                    FontMetrics::kDefaultFontFile + "; its texts are drawn in a fallback font");
+    // Dear ImGui sizes a font by the height from its ascent to its descent, the game by its em: the
+    // ratio of the two, read once from a font made for it, turns the game's sizes into Dear ImGui's.
+    if (haveFont && emRatio_ == 0) {
+        static constexpr ImWchar kSpace[] = {0x0020, 0x0020, 0};
+        const ImFont* probe =
+            io.Fonts->AddFontFromFileTTF(FontMetrics::kDefaultFontFile, 100, nullptr, kSpace);
+        io.Fonts->Build();
+        emRatio_ = probe && probe->Ascent > 0 ? FontMetrics::Default().Ascent(100) / probe->Ascent : 1.0f;
+        io.Fonts->Clear();
+    }
     auto add = [&](float size) {
         ImFontConfig config;
         config.OversampleH = 2;
-        config.SizePixels = std::max(6.0f, std::round(size));
+        config.SizePixels = std::max(6.0f, size);
         if (!haveFont)
             return io.Fonts->AddFontDefault(&config);
         return io.Fonts->AddFontFromFileTTF(FontMetrics::kDefaultFontFile, config.SizePixels, &config,
                                             kGlyphRanges);
     };
     panelFont_ = add(kPanelFontSize);
-    titleFont_ = add(kDialogTitleSize * scale);
-    textFont_ = add(kDialogTextSize * scale);
-    buttonFont_ = add(kDialogButtonSize * scale);
+    // The game's sizes, their em in whole pixels.
+    const float em = haveFont ? emRatio_ : 1.0f;
+    titleFont_ = add(std::round(kDialogTitleSize * scale) * em);
+    textFont_ = add(std::round(kDialogTextSize * scale) * em);
+    buttonFont_ = add(std::round(kDialogButtonSize * scale) * em);
     io.FontDefault = panelFont_;
     if (fontTextureMade_) {
         ImGui_ImplOpenGL3_DestroyFontsTexture();

@@ -105,6 +105,8 @@ private:
     ImFont* titleFont_ = nullptr;
     ImFont* textFont_ = nullptr;
     ImFont* buttonFont_ = nullptr;
+    /// Dear ImGui's font size per em of the interface font; 0 before it is read.
+    float emRatio_ = 0;
     /// The design-unit scale the fonts were made for; 0 before they are.
     float fontScale_ = 0;
     /// Whether Dear ImGui's renderer has made its font texture (at its first frame).
