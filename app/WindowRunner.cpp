@@ -39,6 +39,9 @@ int WindowRunner::RunGame(const CommandLine& options, const RunSession& session,
     const bool scripted = !options.scriptFile.empty();
     Window::Options windowOptions;
     windowOptions.vsync = !scripted;
+    // The device simulator panel beside the game: hidden in script runs (the permission dialog shows
+    // all the same).
+    windowOptions.panelWidth = scripted ? 0 : SimulatorPanel::kWidth;
     std::string error;
     // The window outlives the engine: the renderer, which the engine owns, needs its context to the end.
     std::unique_ptr<Window> window = Window::Open(windowOptions, &error);
@@ -46,10 +49,7 @@ int WindowRunner::RunGame(const CommandLine& options, const RunSession& session,
         err << "grimsholt: " << error << " (run with --headless to play without a window)\n";
         return 2;
     }
-    // The device simulator panel beside the game: hidden in script runs (the permission dialog shows
-    // all the same).
     SimulatorPanel panel(*window);
-    panel.SetVisible(!scripted);
     window->SetEventFilter([&panel](const SDL_Event& event) { return panel.HandleEvent(event); });
     Engine engine;
     engine.SetSceneSource(&library);

@@ -73,6 +73,7 @@ SimulatorPanel::SimulatorPanel(Window& window) : window_(window) {
     ImGui_ImplOpenGL3_Init("#version 330 core");
     pingDelay_ = SimulatedNetwork::kDefaultPingDelay;
     debugView_ = AppInfo::IsEditor();
+    visible_ = window.panelWidth() > 0;
 }
 
 void SimulatorPanel::SetVisible(bool visible) {
@@ -105,11 +106,12 @@ void SimulatorPanel::UpdateFonts() {
     const float scale = std::round(units * kDialogTitleSize) / kDialogTitleSize;
     if (scale == fontScale_)
         return;
+    const bool first = fontScale_ == 0;
     fontScale_ = scale;
     ImGuiIO& io = ImGui::GetIO();
     io.Fonts->Clear();
     const bool haveFont = std::filesystem::exists(FontMetrics::kDefaultFontFile);
-    if (!haveFont)
+    if (!haveFont && first)
         Log::Error(std::string("The device simulator cannot read the interface font ") +
                    FontMetrics::kDefaultFontFile + "; its texts are drawn in a fallback font");
     // Dear ImGui sizes a font by the height from its ascent to its descent, the game by its em: the

@@ -51,7 +51,8 @@ public:
     static constexpr unsigned char kButtonGreen = 115;
     static constexpr unsigned char kButtonBlue = 232;
 
-    /// Sets Dear ImGui up on `window` and its OpenGL context (current); the panel starts hidden.
+    /// Sets Dear ImGui up on `window` and its OpenGL context (current); the panel starts shown when the
+    /// window keeps a strip for it (Window::Options::panelWidth), else hidden.
     explicit SimulatorPanel(Window& window);
     ~SimulatorPanel();
     SimulatorPanel(const SimulatorPanel&) = delete;

@@ -58,8 +58,9 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string* error)
     if (options.resizable)
         flags |= SDL_WINDOW_RESIZABLE;
     std::unique_ptr<Window> window(new Window());
+    window->panelWidth_ = std::max(0, options.panelWidth);
     window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       options.width, options.height, flags);
+                                       options.width + window->panelWidth_, options.height, flags);
     if (!window->window_) {
         auto result = fail("cannot open a window");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -33,6 +33,9 @@ public:
         bool resizable = true;
         /// Wait for the display's refresh between frames.
         bool vsync = true;
+        /// The strip kept for the simulator panel from the start, in window units (see SetPanelWidth):
+        /// the window opens that much wider.
+        int panelWidth = 0;
     };
 
     /// Opens a window and makes its context current; null with `error` set when there is no display
