@@ -2,6 +2,7 @@
 
 #include "app/RunSession.h"
 
+#include "engine/audio/OpenAlAudioDevice.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,8 @@
 #include <memory>
 
 int WindowRunner::Run(const CommandLine& options, std::ostream& out, std::ostream& err) {
+    // Before any other thread runs: the game says in its own line when there is no sound device.
+    engine::OpenAlAudioDevice::QuietLibraryLogs();
     RunSession session;
     if (!session.Prepare(options, err))
         return 2;
@@ -36,6 +39,9 @@ int WindowRunner::RunGame(const CommandLine& options, const RunSession& session,
     const bool scripted = !options.scriptFile.empty();
     Window::Options windowOptions;
     windowOptions.vsync = !scripted;
+    // The device simulator panel beside the game: hidden in script runs (the permission dialog shows
+    // all the same).
+    windowOptions.panelWidth = scripted ? 0 : SimulatorPanel::kWidth;
     std::string error;
     // The window outlives the engine: the renderer, which the engine owns, needs its context to the end.
     std::unique_ptr<Window> window = Window::Open(windowOptions, &error);
@@ -43,14 +49,12 @@ int WindowRunner::RunGame(const CommandLine& options, const RunSession& session,
         err << "grimsholt: " << error << " (run with --headless to play without a window)\n";
         return 2;
     }
-    // The device simulator panel: hidden in script runs (the permission dialog shows all the same).
-    SimulatorPanel panel(window->sdlWindow(), window->glContext());
-    panel.SetVisible(!scripted);
+    SimulatorPanel panel(*window);
     window->SetEventFilter([&panel](const SDL_Event& event) { return panel.HandleEvent(event); });
     Engine engine;
     session.Configure(engine, options);
     engine.SetSceneSource(&library);
-    Screen::SetSize(window->drawableWidth(), window->drawableHeight());
+    Screen::SetSize(window->gameWidth(), window->gameHeight());
     auto* backend =
         static_cast<GlRenderBackend*>(RenderBackend::Install(engine, std::make_unique<GlRenderBackend>()));
     backend->SetOverlay([&panel] { panel.Draw(); });
@@ -73,6 +77,22 @@ int WindowRunner::RunGame(const CommandLine& options, const RunSession& session,
                            if (!backend->WritePng(a[0]))
                                return "cannot write the screenshot " + a[0];
                            Log::Message("screenshot: wrote " + a[0]);
+                           return std::nullopt;
+                       });
+        script->Define("window-screenshot",
+                       [backend, &window](const std::vector<std::string>& a) -> std::optional<std::string> {
+                           if (a.size() != 1)
+                               return std::string("usage: window-screenshot \"FILE\"");
+                           if (!backend->WritePng(a[0], window->drawableWidth(), window->drawableHeight()))
+                               return "cannot write the screenshot " + a[0];
+                           Log::Message("screenshot: wrote " + a[0]);
+                           return std::nullopt;
+                       });
+        script->Define("simulator-panel",
+                       [&panel](const std::vector<std::string>& a) -> std::optional<std::string> {
+                           if (a.size() != 1 || (a[0] != "show" && a[0] != "hide"))
+                               return std::string("usage: simulator-panel show|hide");
+                           panel.SetVisible(a[0] == "show");
                            return std::nullopt;
                        });
         // The click of `click`, but through the system's own event queue and the window's event

@@ -6,11 +6,17 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 namespace engine {
 namespace {
+
+/// alsa-lib's error handler (snd_lib_error_handler_t): takes every line it would print and drops it.
+void DropAlsaLine(const char*, int, const char*, int, const char*, ...) {}
 
 uint64_t ClipKey(const AudioClip& clip) {
     return uint64_t(clip.Id().index) << 32 | clip.Id().generation;
@@ -90,7 +96,28 @@ struct OpenAlAudioDevice::State {
     }
 };
 
+void OpenAlAudioDevice::QuietLibraryLogs() {
+    static const bool quiet = [] {
+        // Someone who asks for OpenAL Soft's log gets it, and alsa-lib's lines with it.
+        if (const char* level = std::getenv("ALSOFT_LOGLEVEL"); level && *level)
+            return false;
+        // Read by OpenAL Soft when it first opens a device.
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        // The library OpenAL Soft loads for its ALSA backend, loaded first and never unloaded, so that
+        // the handler set here is the one it runs with.
+        if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) {
+            using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+            using SetHandler = int (*)(Handler);
+            if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+                set(&DropAlsaLine);
+        }
+        return true;
+    }();
+    (void)quiet;
+}
+
 std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open(std::string& error) {
+    QuietLibraryLogs();
     auto state = std::make_unique<State>();
     state->device = alcOpenDevice(nullptr);
     if (!state->device) {

@@ -12,8 +12,15 @@ namespace engine {
 
 class OpenAlAudioDevice : public AudioDevice {
 public:
-    /// Opens the default output; null with `error` set when there is none.
+    /// Opens the default output; null with `error` set when there is none. Writes nothing to standard
+    /// error itself: the sound libraries' own lines are kept off it (QuietLibraryLogs), so that the
+    /// caller's one line says what happened.
     static std::unique_ptr<OpenAlAudioDevice> Open(std::string& error);
+    /// Keeps OpenAL Soft's log ("AL lib: (EE) ...") and alsa-lib's error lines ("ALSA lib ... Unknown
+    /// PCM default") off standard error, unless ALSOFT_LOGLEVEL is set to a level (then both are written as
+    /// the libraries would). Process-wide and done once; Open does it, and a program may do it earlier,
+    /// before it starts other threads, since it sets an environment variable.
+    static void QuietLibraryLogs();
     ~OpenAlAudioDevice() override;
 
     std::string Name() const override;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace engine {
 
@@ -57,8 +58,9 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string* error)
     if (options.resizable)
         flags |= SDL_WINDOW_RESIZABLE;
     std::unique_ptr<Window> window(new Window());
+    window->panelWidth_ = std::max(0, options.panelWidth);
     window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       options.width, options.height, flags);
+                                       options.width + window->panelWidth_, options.height, flags);
     if (!window->window_) {
         auto result = fail("cannot open a window");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -72,7 +74,7 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string* error)
     if (epoxy_gl_version() < 33)
         return fail("the OpenGL context is older than 3.3");
     if (Engine::TryCurrent())
-        Screen::SetSize(window->drawableWidth(), window->drawableHeight());
+        Screen::SetSize(window->gameWidth(), window->gameHeight());
     return window;
 }
 
@@ -96,12 +98,43 @@ int Window::drawableHeight() const {
     return std::max(1, h);
 }
 
+int Window::PanelPixels() const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    return static_cast<int>(
+        std::lround(static_cast<float>(panelWidth_) * static_cast<float>(drawableWidth()) /
+                    static_cast<float>(std::max(1, ww))));
+}
+
+int Window::gameWidth() const {
+    return std::max(1, drawableWidth() - PanelPixels());
+}
+
+int Window::gameHeight() const {
+    return drawableHeight();
+}
+
+void Window::SetPanelWidth(int width) {
+    width = std::max(0, width);
+    if (width == panelWidth_)
+        return;
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if (!(flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP))) {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        SDL_SetWindowSize(window_, std::max(1, ww + width - panelWidth_), wh);
+    }
+    panelWidth_ = width;
+    if (Engine::TryCurrent())
+        Screen::SetSize(gameWidth(), gameHeight());
+}
+
 void Window::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event))
         Handle(event);
     if (Engine::TryCurrent())
-        Screen::SetSize(drawableWidth(), drawableHeight());
+        Screen::SetSize(gameWidth(), gameHeight());
 }
 
 void Window::Present() {
@@ -196,8 +229,9 @@ void Window::Handle(const SDL_Event& event) {
             SetMinimised(true);
             break;
         case SDL_WINDOWEVENT_LEAVE:
-            if (feed)
+            if (feed && mouseInGame_)
                 Input::Feed().MouseLeave();
+            mouseInGame_ = false;
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
@@ -213,22 +247,34 @@ void Window::Handle(const SDL_Event& event) {
         if (!feed || event.button.which == SDL_TOUCH_MOUSEID || button < 0)
             break;
         ToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y), x, y);
-        if (event.type == SDL_MOUSEBUTTONDOWN)
+        const unsigned bit = 1u << button;
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+            if (x >= static_cast<float>(gameWidth()))
+                break; // on the panel
+            pressedInGame_ |= bit;
             Input::Feed().MouseDown(button, {x, y});
-        else
+        } else if (pressedInGame_ & bit) {
+            pressedInGame_ &= ~bit;
             Input::Feed().MouseUp(button, {x, y});
+        }
         break;
     }
     case SDL_MOUSEMOTION:
-        if (engine && taken && event.motion.which != SDL_TOUCH_MOUSEID)
-            Input::Feed().MouseLeave(); // over the simulator panel, not over the game
-        if (!feed || event.motion.which == SDL_TOUCH_MOUSEID)
+        if (!engine || event.motion.which == SDL_TOUCH_MOUSEID)
             break;
         ToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), x, y);
+        if (taken || x >= static_cast<float>(gameWidth())) {
+            // Over the simulator panel, not over the game.
+            if (mouseInGame_)
+                Input::Feed().MouseLeave();
+            mouseInGame_ = false;
+            break;
+        }
+        mouseInGame_ = true;
         Input::Feed().MouseMove({x, y});
         break;
     case SDL_MOUSEWHEEL:
-        if (!feed || event.wheel.which == SDL_TOUCH_MOUSEID)
+        if (!feed || event.wheel.which == SDL_TOUCH_MOUSEID || !mouseInGame_)
             break;
         Input::Feed().Scroll(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
                                                                              : event.wheel.preciseY);
@@ -254,7 +300,8 @@ void Window::Handle(const SDL_Event& event) {
         y = (1 - event.tfinger.y) * static_cast<float>(drawableHeight());
         const int64_t id = event.tfinger.fingerId;
         if (event.type == SDL_FINGERDOWN) {
-            Input::Feed().TouchDown(FingerIndex(id, true), {x, y});
+            if (x < static_cast<float>(gameWidth())) // else on the panel
+                Input::Feed().TouchDown(FingerIndex(id, true), {x, y});
         } else if (event.type == SDL_FINGERMOTION) {
             const int index = FingerIndex(id, false);
             if (index >= 0)

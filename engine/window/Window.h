@@ -1,11 +1,15 @@
 #pragma once
-// The desktop window: an SDL2 window with an OpenGL 3.3 core context, the screen of the current
-// engine. While open it keeps Screen's size at the window's drawable size (pixels) and hands the
-// window's events to the current engine: mouse buttons, motion and wheel, keys, typed text and touch
-// fingers go to Input::Feed() in pixels from the lower-left corner; focus gained or lost and
-// minimise or restore send the application focus and pause notifications, each only when the state
-// really changes; closing the window sets closeRequested. An event filter, when set, sees every event
-// first and can keep it from the game.
+// The desktop window: an SDL2 window with an OpenGL 3.3 core context, laid out as a phone beside its
+// simulator: the game area, the screen of the current engine, takes the window's drawable but for a
+// strip at the right kept for the device simulator panel (SetPanelWidth; none by default). While open
+// the window keeps Screen's size at the game area's (pixels) and hands the window's events to the
+// current engine: mouse buttons, motion and wheel, keys, typed text and touch fingers go to
+// Input::Feed() in pixels from the lower-left corner of the game area; a press or a touch that starts
+// outside it (on the panel) never reaches the game, a release reaches it when its press did, and the
+// mouse moving out of it is the mouse leaving. Focus gained or lost and minimise or restore send the
+// application focus and pause notifications, each only when the state really changes; closing the
+// window sets closeRequested. An event filter, when set, sees every event first and can keep it from
+// the game.
 
 #include <cstdint>
 #include <functional>
@@ -22,12 +26,16 @@ namespace engine {
 class Window {
 public:
     struct Options {
+        /// The game area's size, in window units, with no panel.
         int width = 540;
         int height = 960;
         std::string title = "Grimsholt AR Trails";
         bool resizable = true;
         /// Wait for the display's refresh between frames.
         bool vsync = true;
+        /// The strip kept for the simulator panel from the start, in window units (see SetPanelWidth):
+        /// the window opens that much wider.
+        int panelWidth = 0;
     };
 
     /// Opens a window and makes its context current; null with `error` set when there is no display
@@ -51,6 +59,16 @@ public:
     /// Size of the drawable area in pixels.
     int drawableWidth() const;
     int drawableHeight() const;
+    /// Size of the game area in pixels: the drawable area from its lower-left corner, without the
+    /// panel's strip at the right; at least 1 x 1.
+    int gameWidth() const;
+    int gameHeight() const;
+    /// Keeps a strip `width` window units wide at the right of the window for the simulator panel
+    /// (0: none). The window grows or shrinks by the change, so that the game area keeps its size,
+    /// unless it is maximised or full screen: then the game area gives up or takes the room.
+    void SetPanelWidth(int width);
+    /// The panel's strip, in window units.
+    int panelWidth() const { return panelWidth_; }
     /// True once the window has been closed by its user.
     bool closeRequested() const { return closeRequested_; }
     bool focused() const { return focused_; }
@@ -68,6 +86,8 @@ private:
     /// A position in window coordinates to drawable pixels from the lower-left corner.
     void ToPixels(float windowX, float windowY, float& x, float& y) const;
     int FingerIndex(int64_t fingerId, bool allocate);
+    /// The panel's strip in drawable pixels.
+    int PanelPixels() const;
     void SetFocused(bool focused);
     void SetMinimised(bool minimised);
 
@@ -76,6 +96,11 @@ private:
     bool closeRequested_ = false;
     bool focused_ = true;
     bool minimised_ = false;
+    int panelWidth_ = 0;
+    /// Whether the game was told of the mouse over it (and not of it leaving since).
+    bool mouseInGame_ = false;
+    /// The mouse buttons whose press went to the game (bit per engine button number).
+    unsigned pressedInGame_ = 0;
     std::map<int64_t, int> fingers_;
     std::function<bool(const SDL_Event&)> filter_;
 };

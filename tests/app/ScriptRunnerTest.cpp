@@ -208,7 +208,10 @@ TEST(Script, ReadmeListsEveryCommandAsItIsWritten) {
     engine::Engine engine;
     ScriptRunner runner(engine, 1.0f / 60);
     std::vector<std::string> usages = runner.Usages();
-    usages.push_back("window-click \"PATH\""); // the window runner's own
+    // The window runner's own.
+    for (const char* usage :
+         {"window-click \"PATH\"", "window-screenshot \"FILE\"", "simulator-panel show|hide"})
+        usages.push_back(usage);
     std::sort(usages.begin(), usages.end());
     EXPECT_EQ(listed, usages);
 }

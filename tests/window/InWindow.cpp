@@ -75,11 +75,10 @@ bool InWindowTest::OpenWindow() {
         return false;
     }
     RegisterGameTypes(engine::TypeRegistry::Global());
-    panel = std::make_unique<engine::SimulatorPanel>(window->sdlWindow(), window->glContext());
-    panel->SetVisible(false);
+    panel = std::make_unique<engine::SimulatorPanel>(*window);
     window->SetEventFilter([this](const SDL_Event& event) { return panel->HandleEvent(event); });
     engine = std::make_unique<engine::Engine>();
-    engine::Screen::SetSize(window->drawableWidth(), window->drawableHeight());
+    engine::Screen::SetSize(window->gameWidth(), window->gameHeight());
     backend = static_cast<engine::GlRenderBackend*>(
         engine::RenderBackend::Install(*engine, std::make_unique<engine::GlRenderBackend>()));
     backend->SetOverlay([this] { panel->Draw(); });
@@ -87,7 +86,12 @@ bool InWindowTest::OpenWindow() {
     engine->AddHook(engine::Engine::Hook::Render, [this] {
         if (capture_)
             captured_.rgba = backend->ReadPixels(captured_.width, captured_.height);
-        capture_ = false;
+        if (captureWindow_) {
+            captured_.width = window->drawableWidth();
+            captured_.height = window->drawableHeight();
+            captured_.rgba = engine::GlRenderBackend::ReadDrawable(captured_.width, captured_.height);
+        }
+        capture_ = captureWindow_ = false;
     });
     engine->AddHook(engine::Engine::Hook::Input, [this] { window->PumpEvents(); });
     engine->AddHook(engine::Engine::Hook::FrameEnd, [this] { window->Present(); });
@@ -100,6 +104,12 @@ void InWindowTest::Frames(int count) {
 
 Frame InWindowTest::Read() {
     capture_ = true;
+    Frames(1);
+    return captured_;
+}
+
+Frame InWindowTest::ReadWindow() {
+    captureWindow_ = true;
     Frames(1);
     return captured_;
 }

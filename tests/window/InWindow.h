@@ -36,12 +36,14 @@ protected:
     /// In the test's process: runs this test alone in a child process under a virtual display,
     /// reports its result and returns false. In the child: opens a 540 x 960 window with an engine
     /// (the game's types registered), the window renderer and the simulator panel (hidden) drawing
-    /// over it, and returns true; false when no window can be opened (the test is then skipped).
+    /// once it has, and returns true; false when no window can be opened (the test is then skipped).
     bool OpenWindow();
     /// Runs `count` frames of 1/60 s.
     void Frames(int count);
-    /// Runs one more frame and returns it as drawn, before it is shown.
+    /// Runs one more frame and returns the game's screen as drawn, before it is shown.
     Frame Read();
+    /// The same for the whole window: the game's screen and the simulator panel's strip beside it.
+    Frame ReadWindow();
     /// Moves the mouse pointer to (x, y), drawable pixels from the lower-left corner, then presses and
     /// releases the left button there, through the system's event queue, frames running between.
     void Click(float x, float y);
@@ -54,6 +56,7 @@ protected:
 
 private:
     bool capture_ = false;
+    bool captureWindow_ = false;
     Frame captured_;
 };
 

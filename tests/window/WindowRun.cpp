@@ -51,11 +51,21 @@ bool WindowRunTest::RunShippedScript(const std::string& script) {
 
 bool WindowRunTest::Run(const std::string& script, const std::string& contentArguments) {
     std::ofstream(folder_.File("script.txt")) << script;
+    return RunCommand("", "--script '" + folder_.File("script.txt") + "' " + contentArguments);
+}
+
+bool WindowRunTest::RunShippedFrames(int frames, const std::string& environment) {
+    const char* source = std::getenv("GRIMSHOLT_SOURCE_DIR");
+    return RunCommand(environment, "--frames " + std::to_string(frames) + " --content '" +
+                                       std::string(source ? source : ".") + "/content'");
+}
+
+bool WindowRunTest::RunCommand(const std::string& environment, const std::string& arguments) {
     // Leaks reported in the display drivers are not the program's; they are not checked here.
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + launcher_ + "'" + program_.string() +
-                                "' --script '" + folder_.File("script.txt") + "' " + contentArguments +
-                                " --data-dir '" + folder_.File("data") + "' --cache-dir '" +
-                                folder_.File("cache") + "' >'" + folder_.File("log.txt") + "' 2>&1";
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + environment + " " + launcher_ + "'" +
+                                program_.string() + "' " + arguments + " --data-dir '" +
+                                folder_.File("data") + "' --cache-dir '" + folder_.File("cache") + "' >'" +
+                                folder_.File("log.txt") + "' 2>&1";
     const int status = std::system(command.c_str());
     std::stringstream text;
     text << std::ifstream(folder_.File("log.txt")).rdbuf();

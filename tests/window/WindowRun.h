@@ -36,6 +36,9 @@ protected:
     bool RunScript(const std::string& script);
     /// Runs `script` in the window on the game's own content and packed bundles.
     bool RunShippedScript(const std::string& script);
+    /// Runs the game's own content in the window for `frames` frames as a player starts it (no script:
+    /// the real network and sound device), with `environment` ("NAME=VALUE ...") set for the program.
+    bool RunShippedFrames(int frames, const std::string& environment);
     /// The run failed because no display could be opened.
     bool NoDisplay() const { return log_.find("cannot open the display") != std::string::npos; }
     /// The PNG `name` of the test's folder.
@@ -48,6 +51,7 @@ protected:
 
 private:
     bool Run(const std::string& script, const std::string& contentArguments);
+    bool RunCommand(const std::string& environment, const std::string& arguments);
 };
 
 } // namespace testing_support
