@@ -33,7 +33,7 @@ int WindowRunner::Run(const CommandLine& options, std::ostream& out, std::ostrea
 
 int WindowRunner::RunGame(const CommandLine& options, const RunSession& session, std::ostream& err) {
     using namespace engine;
-    ContentLibrary library;
+    ContentLibrary library(session.Types());
     if (!session.OpenContent(library, err))
         return 2;
     const bool scripted = !options.scriptFile.empty();
@@ -51,8 +51,8 @@ int WindowRunner::RunGame(const CommandLine& options, const RunSession& session,
     }
     SimulatorPanel panel(*window);
     window->SetEventFilter([&panel](const SDL_Event& event) { return panel.HandleEvent(event); });
-    Engine engine;
-    session.Configure(engine, options);
+    Engine engine(session.Types());
+    session.Configure(engine, library, options);
     engine.SetSceneSource(&library);
     Screen::SetSize(window->gameWidth(), window->gameHeight());
     auto* backend =

@@ -65,7 +65,7 @@ protected:
         return go && go->activeInHierarchy();
     }
 
-    engine::ContentLibrary library;
+    engine::ContentLibrary library{types};
 };
 
 } // namespace testing_support

@@ -60,11 +60,7 @@ void ExpectNear(Vector3 got, Vector3 want, const std::string& what) {
 
 class MeshTest : public testing_support::EngineTest {
 protected:
-    MeshTest() { RegisterRenderTypes(TypeRegistry::Global()); }
-    ~MeshTest() override {
-        Texture::SetContentFolder("");
-        Texture::SetMediaFolder("");
-    }
+    MeshTest() { RegisterRenderTypes(types); }
 
     testing_support::TempFolder folder;
 };
@@ -199,7 +195,7 @@ protected:
         return op.isDone();
     }
 
-    ContentLibrary library;
+    ContentLibrary library{types};
 };
 
 TEST_F(MeshContent, ARendererNamesItsMeshAssetAndBothComeBackFromTheirBundles) {

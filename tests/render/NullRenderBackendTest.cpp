@@ -14,7 +14,7 @@ namespace {
 class NullRenderer : public testing_support::EngineTest {
 protected:
     NullRenderer() {
-        RegisterRenderTypes(TypeRegistry::Global());
+        RegisterRenderTypes(types);
         backend = &InstallNullRenderer(*engine);
     }
     MeshRenderer* Box(const char* name, Vector3 position) {

@@ -74,10 +74,10 @@ bool InWindowTest::OpenWindow() {
         Skip(error);
         return false;
     }
-    RegisterGameTypes(engine::TypeRegistry::Global());
     panel = std::make_unique<engine::SimulatorPanel>(*window);
     window->SetEventFilter([this](const SDL_Event& event) { return panel->HandleEvent(event); });
     engine = std::make_unique<engine::Engine>();
+    RegisterGameTypes(engine->Types());
     engine::Screen::SetSize(window->gameWidth(), window->gameHeight());
     backend = static_cast<engine::GlRenderBackend*>(
         engine::RenderBackend::Install(*engine, std::make_unique<engine::GlRenderBackend>()));
