@@ -1,5 +1,6 @@
 #include "game/GameModule.h"
 
+#include "engine/anim/AnimModule.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/RenderModule.h"
@@ -41,6 +42,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     engine::RegisterRenderTypes(registry);
     engine::RegisterUiTypes(registry);
     engine::RegisterAudioTypes(registry);
+    engine::RegisterAnimTypes(registry);
     ARRig::RegisterEnums(registry);
     Tovik::DataAssets::ARExperience::Register(registry);
     Tovik::DataAssets::ARExperienceList::Register(registry);
