@@ -34,8 +34,7 @@ AnimationClip::Track Track(AnimationClip::Property property, std::vector<std::ve
     return track;
 }
 
-AnimationClip Gait(float length, float bob, float tilt) {
-    AnimationClip clip;
+void Gait(AnimationClip& clip, float length, float bob, float tilt) {
     clip.length = length;
     clip.loop = true;
     using P = AnimationClip::Property;
@@ -43,7 +42,6 @@ AnimationClip Gait(float length, float bob, float tilt) {
         Track(P::LocalPosition, {{0, 0, 0}, {0, bob, 0}, {0, 0, 0}, {0, bob, 0}, {0, 0, 0}}, length),
         Track(P::LocalEulerAngles, {{4, 0, 0}, {4, 0, tilt}, {4, 0, 0}, {4, 0, -tilt}, {4, 0, 0}}, length),
         Track(P::LocalScale, {{1, 1, 1}, {1.02f, 0.98f, 1.02f}, {1, 1, 1}}, length)};
-    return clip;
 }
 
 std::vector<engine::Animator*> Figures(engine::Engine& engine, AnimatorController* controller) {
@@ -61,7 +59,9 @@ std::vector<engine::Animator*> Figures(engine::Engine& engine, AnimatorControlle
 }
 
 void Run(benchmark::State& state, bool animate) {
-    AnimationClip walk = Gait(0.8f, 0.12f, 4), run = Gait(0.5f, 0.3f, 6);
+    AnimationClip walk, run;
+    Gait(walk, 0.8f, 0.12f, 4);
+    Gait(run, 0.5f, 0.3f, 6);
     AnimatorController controller;
     controller.states = {{"Walk", &walk}, {"Run", &run}};
     engine::Engine engine;

@@ -54,7 +54,9 @@ Color ToColor(Vector4 v) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string out(1, '"');
+    out.append(text).push_back('"');
+    return out;
 }
 
 } // namespace
@@ -110,7 +112,7 @@ struct Animator::Runtime {
     float fadeElapsed = 0, fadeDuration = 0;
     std::vector<Binding> bindings;
     std::vector<std::vector<int>> trackBindings; // [state][track of its clip]: binding, -1 for none
-    std::vector<Vector4> pose, fromPose, scratch;
+    std::vector<Vector4> pose, fromPose;
 };
 
 void Animator::Register(TypeRegistry& r) {
@@ -139,7 +141,7 @@ void Animator::Warn(const std::string& text) const {
 
 Animator::Runtime* Animator::Ready() const {
     AnimatorController* c = controller.Get();
-    if (!c) {
+    if (!c || c->states.empty()) { // a file always has a state; a controller made in code may not
         Release();
         return nullptr;
     }

@@ -29,7 +29,9 @@ bool ModeFits(ConditionMode mode, ParameterType type) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string out(1, '"');
+    out.append(text).push_back('"');
+    return out;
 }
 
 } // namespace
