@@ -1,5 +1,6 @@
 #include "engine/modules/EngineModules.h"
 
+#include "engine/anim/AnimModule.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/InputModule.h"
@@ -14,6 +15,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterRenderTypes(registry);
     RegisterUiTypes(registry);
     RegisterAudioTypes(registry);
+    RegisterAnimTypes(registry);
 }
 
 } // namespace engine
