@@ -18,6 +18,7 @@
 #include "engine/input/Touch.h"
 
 #include <array>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -83,6 +84,12 @@ public:
     /// position in pixels, after the frame's input has been applied.
     Event<Vector2> onFingerUp;
 
+    /// Whether the interface takes a press at `position` (pixels): the interface's pointer routing sets
+    /// the test, and the routing of presses to the world asks it first, so that what the interface
+    /// draws on top takes the pointer. False while no interface routing is set.
+    bool IsOverInterface(Vector2 position) const { return interfaceHitTest_ && interfaceHitTest_(position); }
+    void SetInterfaceHitTest(std::function<bool(Vector2)> test) { interfaceHitTest_ = std::move(test); }
+
     void AddTouchSimulationUser() { ++simulationUsers_; }
     /// Removes one user; a removal with no user left is ignored with a warning.
     void RemoveTouchSimulationUser();
@@ -120,6 +127,7 @@ private:
     std::vector<PointerChange> changes_;
     int simulationUsers_ = 0;
     bool simulatedTouchDown_ = false;
+    std::function<bool(Vector2)> interfaceHitTest_;
 };
 
 } // namespace engine

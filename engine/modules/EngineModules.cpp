@@ -4,6 +4,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/InputModule.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
 
@@ -16,6 +17,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterUiTypes(registry);
     RegisterAudioTypes(registry);
     RegisterAnimTypes(registry);
+    RegisterPhysicsTypes(registry);
 }
 
 } // namespace engine
