@@ -15,6 +15,7 @@
 #include "game/Scripts/Managers/MusicManager.h"
 #include "game/Scripts/Managers/OnSceneLoadedState.h"
 #include "game/Scripts/Managers/UIManager.h"
+#include "game/Scripts/Map/Cameras/MapCameras.h"
 #include "game/Scripts/Notifications/NotificationsManager.h"
 #include "game/Scripts/SetAnalyticsEnabled.h"
 #include "game/Scripts/SetSkybox.h"
@@ -73,4 +74,5 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     OpenWebAddress::Register(registry);
     ShowOnVideoFinish::Register(registry);
     NotificationsManager::Register(registry);
+    RegisterMapCameras(registry);
 }
