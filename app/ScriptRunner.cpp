@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include "app/GestureCommands.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -309,6 +310,7 @@ void ScriptRunner::DefineBuiltIns() {
         return std::nullopt;
     });
     DefineDeviceCommands(findObject);
+    DefineGestureCommands(*this);
 
     // Without a window there is no frame to capture; the window runner replaces this command.
     Define("screenshot", [need](const Args& a) -> std::optional<std::string> {
