@@ -54,14 +54,14 @@ int WindowRunner::RunGame(const CommandLine& options, const RunSession& session,
     Engine engine(session.Types());
     session.Configure(engine, library, options);
     engine.SetSceneSource(&library);
-    Screen::SetSize(window->gameWidth(), window->gameHeight());
+    Screen::SetSize(window->GameWidth(), window->GameHeight());
     auto* backend =
         static_cast<GlRenderBackend*>(RenderBackend::Install(engine, std::make_unique<GlRenderBackend>()));
     backend->SetOverlay([&panel] { panel.Draw(); });
     // The window's events reach the engine in the input phase; the frame shows once it is drawn.
     engine.AddHook(Engine::Hook::Input, [&window] {
         window->PumpEvents();
-        if (window->closeRequested())
+        if (window->IsCloseRequested())
             AppInfo::Quit();
     });
     engine.AddHook(Engine::Hook::FrameEnd, [&window] { window->Present(); });
@@ -83,7 +83,7 @@ int WindowRunner::RunGame(const CommandLine& options, const RunSession& session,
                        [backend, &window](const std::vector<std::string>& a) -> std::optional<std::string> {
                            if (a.size() != 1)
                                return std::string("usage: window-screenshot \"FILE\"");
-                           if (!backend->WritePng(a[0], window->drawableWidth(), window->drawableHeight()))
+                           if (!backend->WritePng(a[0], window->DrawableWidth(), window->DrawableHeight()))
                                return "cannot write the screenshot " + a[0];
                            Log::Message("screenshot: wrote " + a[0]);
                            return std::nullopt;
@@ -126,7 +126,7 @@ int WindowRunner::RunGame(const CommandLine& options, const RunSession& session,
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
     int frame = 0;
-    while (!AppInfo::QuitRequested() && !window->closeRequested() &&
+    while (!AppInfo::QuitRequested() && !window->IsCloseRequested() &&
            (!options.framesGiven || frame < options.frames)) {
         const Clock::time_point now = Clock::now();
         const float elapsed = std::chrono::duration<float>(now - last).count();

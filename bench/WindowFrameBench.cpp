@@ -52,7 +52,7 @@ bool Measure(engine::TypeRegistry& types, int width, int height,
     std::vector<double> times;
     {
         engine::Engine engine(types);
-        engine::Screen::SetSize(window->drawableWidth(), window->drawableHeight());
+        engine::Screen::SetSize(window->DrawableWidth(), window->DrawableHeight());
         engine::RenderBackend::Install(engine, std::make_unique<engine::GlRenderBackend>());
         engine.AddHook(engine::Engine::Hook::Input, [&window] { window->PumpEvents(); });
         engine.AddHook(engine::Engine::Hook::FrameEnd, [&window] { window->Present(); });

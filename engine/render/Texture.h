@@ -54,7 +54,7 @@ public:
     /// Marks the pixel changes made so far as ready for the backends to upload.
     void Apply();
     /// Number of Apply calls so far; a backend re-uploads when it differs from what it last saw.
-    int version() const { return version_; }
+    int Version() const { return version_; }
     /// RGBA bytes, row by row from the bottom; empty without a pixel buffer.
     const std::vector<uint8_t>& pixelData() const { return pixels_; }
 

@@ -85,7 +85,7 @@ FontMetrics::FontMetrics(const std::string& path) {
 
 FontMetrics::~FontMetrics() = default;
 
-bool FontMetrics::hasFont() const {
+bool FontMetrics::HasFont() const {
     return font_ != nullptr;
 }
 

@@ -30,7 +30,7 @@ public:
     FontMetrics& operator=(const FontMetrics&) = delete;
 
     /// Whether the font file was read (false: the estimate is in use).
-    bool hasFont() const;
+    bool HasFont() const;
     /// Distance between baselines of consecutive lines at `fontSize`: ascent - descent + line gap.
     float LineHeight(float fontSize) const;
     /// Height above the baseline at `fontSize`.

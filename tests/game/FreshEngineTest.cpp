@@ -116,7 +116,7 @@ TEST(FreshEngine, TwoEnginesOneAfterTheOtherShareNoState) {
     EXPECT_FALSE(SimulatedNetwork::IsEnabled());
     EXPECT_TRUE(SimulatedNetwork::IsOnline());
     EXPECT_EQ(SimulatedNetwork::PingDelay(), SimulatedNetwork::kDefaultPingDelay);
-    EXPECT_EQ(second.Service<PingService>().probeAddress(), "127.0.0.1");
+    EXPECT_EQ(second.Service<PingService>().ProbeAddress(), "127.0.0.1");
     // push messages, analytics, the share sheet, the web opener, the run mode, the folders
     EXPECT_EQ(PushService::token(), "");
     EXPECT_EQ(PushService::tokenReceived().ListenerCount(), 0u);
