@@ -684,7 +684,6 @@ ContentValue ContentCompiler::CompileCall(const json& j) {
 }
 
 ContentValue ContentCompiler::CompileArgument(const json& j, const MethodInfo& method) {
-    using Kind = ContentValue::Kind;
     ContentValue v;
     switch (method.arg) {
     case ArgKind::Bool:
