@@ -270,9 +270,8 @@ TEST_F(StartUp, WhatFailsTellsThePlayerWhatHappened) {
         Downloader().StartDownload(true);
         ASSERT_TRUE(RunUntilLog("Nothing in Queue to download"));
         ASSERT_TRUE(RunUntilLog("Loading Panel: start", 2));
-        Frames(10);
+        EXPECT_TRUE(RunUntil([&] { return Shown("StartCanvas/NoInternet"); }, 10));
         EXPECT_FALSE(Shown("StartScreen"));
-        EXPECT_TRUE(Shown("StartCanvas/NoInternet"));
         auto* text = Engine::Find("StartCanvas/NoInternet/NoInternetText")->GetComponent<UiText>();
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->text, c.shown);
