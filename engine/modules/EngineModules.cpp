@@ -3,6 +3,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/InputModule.h"
+#include "engine/map/MapModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
 
@@ -14,6 +15,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterRenderTypes(registry);
     RegisterUiTypes(registry);
     RegisterAudioTypes(registry);
+    RegisterMapTypes(registry);
 }
 
 } // namespace engine
