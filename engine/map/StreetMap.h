@@ -22,6 +22,7 @@
 // marker position written as a field.
 
 #include "engine/core/Behaviour.h"
+#include "engine/map/MapIndex.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -31,6 +32,7 @@
 namespace engine {
 
 class MarkerManager;
+class Material;
 class TypeRegistry;
 
 class StreetMap : public Behaviour {
@@ -84,6 +86,16 @@ private:
     struct State;
     /// Moves tiles and markers to the current centre, loading and dropping tiles.
     void Relayout();
+    /// Asks the content-bundle service for the map's index, once.
+    void RequestIndex();
+    /// Reads the index from a held bundle; false when it cannot (an error is logged for a bad file).
+    bool ReadIndex();
+    /// Makes the object of one tile of the index.
+    void LoadTile(const MapIndex::Tile& entry);
+    /// The shared material of a kind, made on first use.
+    Material* KindMaterial(int kind);
+    /// Turns the street names to the main camera.
+    void TurnLabels();
 
     std::unique_ptr<State> state_;
 };
