@@ -76,7 +76,7 @@ KindLook LookOf(MapTile::Kind kind) {
 }
 
 /// The street names: pale, slightly above the ground, a line this many world units high.
-constexpr float kLabelHeight = 1.5f;
+constexpr float kLabelHeight = 3.5f;
 constexpr float kLabelLine = 2.6f;
 const Color kLabelColour(0.96f, 0.93f, 0.84f);
 
