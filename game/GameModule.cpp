@@ -6,6 +6,7 @@
 #include "game/PopUp.h"
 #include "game/Scripts/DataAssets/DataAssetsFolder.h"
 #include "game/Scripts/Managers/ManagersFolder.h"
+#include "game/Scripts/Map/Cameras/MapCameras.h"
 #include "game/Scripts/Notifications/NotificationsFolder.h"
 #include "game/Scripts/ScriptsFolder.h"
 #include "game/Scripts/UI/UIFolder.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterScriptsFolder(registry);
     RegisterDataAssetsFolder(registry);
     RegisterManagersFolder(registry);
+    RegisterMapCameras(registry);
     RegisterNotificationsFolder(registry);
     RegisterUIFolder(registry);
     RegisterUtilsFolder(registry);

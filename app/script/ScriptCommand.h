@@ -34,6 +34,8 @@ std::vector<ScriptCommand> TimeCommands();
 std::vector<ScriptCommand> CheckCommands();
 /// A player's hands: click, click-label, tap, touches, mouse, scroll, key, type.
 std::vector<ScriptCommand> InputCommands();
+/// Finger gestures and the wheel: drag, pinch, twist, wheel.
+std::vector<ScriptCommand> GestureCommands();
 /// The phone around the game: network, ping delay, permissions, push messages, pause, resume, focus.
 std::vector<ScriptCommand> DeviceCommands();
 /// The device's position and the world: location, walk-to, gpx, expect-position.

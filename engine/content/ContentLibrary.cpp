@@ -247,6 +247,8 @@ DataAsset* ContentLibrary::ReadAsset(const std::string& key, std::string& error)
         asset->SetName(StemOf(key));
         asset->SetKey(key);
         ContentValue::ApplyMembers(static_cast<Object*>(asset), fields, {});
+        if (std::string why = asset->CheckFields(); !why.empty())
+            throw ContentError(file + ": " + why);
         assets_.emplace(key, std::move(owned));
         added_.push_back(key);
         loading_.pop_back();

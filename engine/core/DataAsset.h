@@ -12,6 +12,12 @@ public:
     const std::string& key() const { return key_; }
     void SetKey(std::string key) { key_ = std::move(key); }
 
+    /// Checks the fields together, once content has set all of them (a name that must match another
+    /// field, keys that must be in order): empty when the asset is usable, else the reason, starting
+    /// with the place in the file ("fields.states[2].to: ..."). The content loader then refuses the
+    /// file with that reason.
+    virtual std::string CheckFields() const { return {}; }
+
 private:
     std::string key_;
 };

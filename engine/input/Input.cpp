@@ -16,11 +16,11 @@ InputFeed& Input::Feed() {
 }
 
 int Input::touchCount() {
-    return static_cast<int>(State().touches().size());
+    return static_cast<int>(State().polledTouches().size());
 }
 
 Touch Input::GetTouch(int index) {
-    const auto& touches = State().touches();
+    const auto& touches = State().polledTouches();
     if (index < 0 || index >= static_cast<int>(touches.size()))
         throw std::out_of_range("Touch index " + std::to_string(index) + " is outside the " +
                                 std::to_string(touches.size()) + " current touches");

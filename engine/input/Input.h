@@ -21,10 +21,11 @@ public:
     /// The queue the driver fills before a frame; applied in that frame's Input phase.
     static InputFeed& Feed();
 
-    /// Number of fingers on the screen this frame, those that ended this frame included.
+    /// Number of fingers on the screen this frame, those that ended this frame included; on this
+    /// desktop build mouse button 0 counts as a touch too (see InputState::polledTouches).
     static int touchCount();
-    /// Touch `index` (0 is the earliest current touch, then in touch-down order); throws
-    /// std::out_of_range outside 0..touchCount()-1.
+    /// Touch `index` (0 is the mouse's polled touch when there is one, then the earliest current
+    /// touch, then in touch-down order); throws std::out_of_range outside 0..touchCount()-1.
     static Touch GetTouch(int index);
 
     /// Whether mouse button `button` (0..5) is held; false for other numbers.

@@ -149,6 +149,7 @@ void InputState::Apply() {
     if (simulatedTouchDown_ && !touchSimulation()) {
         FingerCancel(kMousePointerId);
         simulatedTouchDown_ = false;
+        mouseTouchCanceled_ = true; // a touch the system took away stays away until the next press
     }
 
     std::vector<InputFeed::Event> events = std::move(deferred_);
@@ -165,8 +166,26 @@ void InputState::Apply() {
 
     if (!touches_.empty())
         mousePosition_ = touches_.front().position;
+    PollMouseAsTouch();
     for (Vector2 p : fingerUps)
         onFingerUp.Invoke(p);
+}
+
+void InputState::PollMouseAsTouch() {
+    polledTouches_ = touches_;
+    const bool simulated = std::any_of(touches_.begin(), touches_.end(),
+                                       [](const Touch& t) { return t.fingerId == kMousePointerId; });
+    if (simulated || mouseTouchCanceled_ || !(held_[0] || up_[0]))
+        return;
+    Touch mouse{kMousePointerId, TouchPhase::Began, mousePointer_, Vector2()};
+    if (!down_[0]) {
+        mouse.deltaPosition = mousePointer_ - polledMousePrior_;
+        mouse.phase = up_[0]                                                     ? TouchPhase::Ended
+                      : mouse.deltaPosition.x != 0 || mouse.deltaPosition.y != 0 ? TouchPhase::Moved
+                                                                                 : TouchPhase::Stationary;
+    }
+    polledMousePrior_ = mousePointer_;
+    polledTouches_.insert(polledTouches_.begin(), mouse);
 }
 
 bool InputState::ApplyOrDefer(const InputFeed::Event& e, std::vector<Vector2>& fingerUps) {
@@ -191,7 +210,7 @@ bool InputState::ApplyOrDefer(const InputFeed::Event& e, std::vector<Vector2>& f
     case Kind::MouseDown: {
         if (!ValidButton(e.id))
             break;
-        mousePosition_ = e.position;
+        mousePosition_ = mousePointer_ = e.position;
         mousePresent_ = true;
         auto b = static_cast<size_t>(e.id);
         if (held_[b])
@@ -199,6 +218,7 @@ bool InputState::ApplyOrDefer(const InputFeed::Event& e, std::vector<Vector2>& f
         held_[b] = down_[b] = true;
         pressedThisFrame_.push_back({'m', e.id, {}});
         if (e.id == 0) {
+            mouseTouchCanceled_ = false;
             if (touchSimulation()) {
                 simulatedTouchDown_ = true;
                 FingerDown(kMousePointerId, e.position);
@@ -213,7 +233,7 @@ bool InputState::ApplyOrDefer(const InputFeed::Event& e, std::vector<Vector2>& f
             break;
         if (PressedThisFrame({'m', e.id, {}}))
             return false;
-        mousePosition_ = e.position;
+        mousePosition_ = mousePointer_ = e.position;
         mousePresent_ = true;
         auto b = static_cast<size_t>(e.id);
         if (!held_[b])
@@ -232,6 +252,7 @@ bool InputState::ApplyOrDefer(const InputFeed::Event& e, std::vector<Vector2>& f
     }
     case Kind::MouseMove:
         mousePresent_ = true;
+        mousePointer_ = e.position;
         if (e.position.x == mousePosition_.x && e.position.y == mousePosition_.y)
             break;
         mousePosition_ = e.position;

@@ -12,12 +12,21 @@
 // Touch simulation: while at least one user has asked for it, mouse button 0 acts as a touch with
 // finger id kMousePointerId. Asking is counted: each AddTouchSimulationUser needs its own
 // RemoveTouchSimulationUser. Turning it off while the simulated touch is down cancels that touch.
+//
+// Two lists of touches: touches() is the finger-tracking layer (real touches, and the simulated one
+// while simulation is on); only it raises onFingerUp. polledTouches() is what touch-polling code reads:
+// the same list, and on this desktop build mouse button 0 as the touch at index 0 whenever it is not
+// already the simulated touch (Began in the frame it goes down, Moved or Stationary while it is held,
+// Ended in the frame it goes up; finger id kMousePointerId). So code that polls touches works with a
+// mouse, and code that listens for finger-ups never sees one click twice. A simulated touch canceled
+// by switching simulation off is not polled again until the button is pressed anew.
 
 #include "engine/core/Event.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/Touch.h"
 
 #include <array>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -55,8 +64,11 @@ public:
     /// Ends the previous frame and applies the queued events; called by the Input hook.
     void Apply();
 
-    /// Current touches, earliest first.
+    /// Current touches of the finger-tracking layer, earliest first.
     const std::vector<Touch>& touches() const { return touches_; }
+    /// Current touches as touch polling reads them: the mouse's polled touch first, when there is one,
+    /// then touches().
+    const std::vector<Touch>& polledTouches() const { return polledTouches_; }
     bool MouseButton(int button) const;
     bool MouseButtonDown(int button) const;
     bool MouseButtonUp(int button) const;
@@ -83,6 +95,12 @@ public:
     /// position in pixels, after the frame's input has been applied.
     Event<Vector2> onFingerUp;
 
+    /// Whether the interface takes a press at `position` (pixels): the interface's pointer routing sets
+    /// the test, and the routing of presses to the world asks it first, so that what the interface
+    /// draws on top takes the pointer. False while no interface routing is set.
+    bool IsOverInterface(Vector2 position) const { return interfaceHitTest_ && interfaceHitTest_(position); }
+    void SetInterfaceHitTest(std::function<bool(Vector2)> test) { interfaceHitTest_ = std::move(test); }
+
     void AddTouchSimulationUser() { ++simulationUsers_; }
     /// Removes one user; a removal with no user left is ignored with a warning.
     void RemoveTouchSimulationUser();
@@ -103,6 +121,7 @@ private:
     void FingerUp(int fingerId, Vector2 position, std::vector<Vector2>& fingerUps);
     void FingerCancel(int fingerId);
     bool PressedThisFrame(const PressKey& key) const;
+    void PollMouseAsTouch();
 
     Engine* engine_ = nullptr;
     int hook_ = 0;
@@ -110,6 +129,10 @@ private:
     std::vector<InputFeed::Event> deferred_;
     std::vector<PressKey> pressedThisFrame_;
     std::vector<Touch> touches_;
+    std::vector<Touch> polledTouches_;
+    /// The mouse's own position (mousePosition_ follows the first touch) and where its polled touch
+    /// was in the previous frame.
+    Vector2 mousePointer_, polledMousePrior_;
     std::array<bool, kMouseButtons> held_{}, down_{}, up_{};
     Vector2 mousePosition_;
     bool mousePresent_ = false;
@@ -120,6 +143,8 @@ private:
     std::vector<PointerChange> changes_;
     int simulationUsers_ = 0;
     bool simulatedTouchDown_ = false;
+    std::function<bool(Vector2)> interfaceHitTest_;
+    bool mouseTouchCanceled_ = false;
 };
 
 } // namespace engine

@@ -21,6 +21,11 @@ float Screen::dpi() {
     return e ? e->Service<State>().dpi : kDefaultDpi;
 }
 
+float Screen::dpiOrFallback() {
+    const float d = dpi();
+    return d > 0 ? d : kFallbackDpi;
+}
+
 void Screen::SetSize(int width, int height) {
     State& s = Engine::Current().Service<State>();
     s.width = std::max(1, width);

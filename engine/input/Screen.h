@@ -11,6 +11,8 @@ public:
     static constexpr int kDefaultWidth = 1080;
     static constexpr int kDefaultHeight = 1920;
     static constexpr float kDefaultDpi = 400;
+    /// The baseline density assumed where the real one is unknown.
+    static constexpr float kFallbackDpi = 160;
 
     /// Width in pixels.
     static int width();
@@ -18,6 +20,8 @@ public:
     static int height();
     /// Dots per inch; 0 when unknown.
     static float dpi();
+    /// dpi(), or kFallbackDpi when it is unknown: a density that sizes can always be divided by.
+    static float dpiOrFallback();
 
     /// Sets the size in pixels (each at least 1); interface layout follows at the next Layout phase.
     static void SetSize(int width, int height);

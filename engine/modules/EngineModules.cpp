@@ -1,9 +1,11 @@
 #include "engine/modules/EngineModules.h"
 
+#include "engine/anim/AnimModule.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/InputModule.h"
 #include "engine/map/MapModule.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
 
@@ -15,6 +17,8 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterRenderTypes(registry);
     RegisterUiTypes(registry);
     RegisterAudioTypes(registry);
+    RegisterAnimTypes(registry);
+    RegisterPhysicsTypes(registry);
     RegisterMapTypes(registry);
 }
 

@@ -57,7 +57,9 @@ Selectable* SelectableAbove(GameObject* hit) {
 } // namespace
 
 PointerEvents::PointerEvents() : engine_(&Engine::Current()) {
-    engine_->Service<InputState>();
+    // Presses over a raycast target are the interface's, not the world's behind it.
+    engine_->Service<InputState>().SetInterfaceHitTest(
+        [](Vector2 position) { return UiRaycaster::Topmost(position) != nullptr; });
     hook_ = engine_->AddHook(Engine::Hook::Input, [this] { Process(); });
 }
 

@@ -87,22 +87,22 @@ TEST_F(InputTest, TouchIndicesFollowTouchDownOrderAmongCurrentTouches) {
 TEST_F(InputTest, AReleaseQueuedWithItsPressIsAppliedOneFrameLater) {
     feed().TouchDown(1, {50, 60});
     feed().TouchUp(1, {50, 60});
-    feed().MouseDown(0, {5, 5});
-    feed().MouseUp(0, {5, 5});
+    feed().MouseDown(1, {5, 5}); // button 1: button 0 would be polled as a touch too
+    feed().MouseUp(1, {5, 5});
     Frames(1);
     EXPECT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
-    EXPECT_FALSE(Input::GetMouseButtonDown(0)); // queued after the deferred touch release
+    EXPECT_FALSE(Input::GetMouseButtonDown(1)); // queued after the deferred touch release
 
     Frames(1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
-    EXPECT_TRUE(Input::GetMouseButtonDown(0));
-    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_TRUE(Input::GetMouseButtonDown(1));
+    EXPECT_TRUE(Input::GetMouseButton(1));
 
     Frames(1);
     EXPECT_EQ(Input::touchCount(), 0);
-    EXPECT_TRUE(Input::GetMouseButtonUp(0));
-    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_TRUE(Input::GetMouseButtonUp(1));
+    EXPECT_FALSE(Input::GetMouseButton(1));
 }
 
 // Every reader of a frame sees the same down and up flags, in every phase of the frame.
@@ -205,6 +205,55 @@ TEST_F(InputTest, FingerUpIsRaisedInTheInputPhaseForTouchesAndSimulatedTouches) 
     Frames(1);
     EXPECT_EQ(ups.back(), Vector2(26, 31));
     EXPECT_EQ(ups.size(), 2u);
+}
+
+TEST_F(InputTest, TouchPollingReadsTheMouseButtonAsTheFirstTouchWithoutRaisingFingerUps) {
+    auto* rec = GameObject::Create("Reader")->AddComponent<TouchRecorder>();
+    int ups = 0;
+    Input::onFingerUp().AddListener([&](Vector2) { ++ups; });
+    feed().TouchDown(4, {500, 500});
+    feed().MouseDown(0, {10, 20});
+    Frames(1);
+    Frames(1);
+    feed().MouseMove({13, 24});
+    Frames(1);
+    feed().MouseUp(0, {14, 26});
+    Frames(1);
+    Frames(1);
+    struct Expected {
+        TouchPhase phase;
+        Vector2 position, delta;
+    };
+    const Expected expected[] = {
+        {TouchPhase::Began, {10, 20}, {0, 0}},
+        {TouchPhase::Stationary, {10, 20}, {0, 0}},
+        {TouchPhase::Moved, {13, 24}, {3, 4}},
+        {TouchPhase::Ended, {14, 26}, {1, 2}},
+    };
+    ASSERT_EQ(rec->frames.size(), 5u);
+    for (size_t f = 0; f < 4; ++f) {
+        SCOPED_TRACE(f);
+        ASSERT_EQ(rec->frames[f].size(), 2u);
+        const Touch& t = rec->frames[f][0];
+        EXPECT_EQ(t.fingerId, InputState::kMousePointerId);
+        EXPECT_EQ(t.phase, expected[f].phase);
+        EXPECT_EQ(t.position, expected[f].position);
+        EXPECT_EQ(t.deltaPosition, expected[f].delta);
+        EXPECT_EQ(rec->frames[f][1].fingerId, 4);
+    }
+    ASSERT_EQ(rec->frames[4].size(), 1u);
+    EXPECT_EQ(ups, 0);
+    EXPECT_EQ(Input::mousePosition(), Vector2(500, 500)); // still follows the finger
+
+    // While the button simulates a touch it is that touch, once.
+    Input::SetTouchSimulation(true);
+    feed().MouseDown(0, {30, 30});
+    Frames(1);
+    EXPECT_EQ(Input::touchCount(), 2);
+    feed().MouseUp(0, {30, 30});
+    Frames(1);
+    EXPECT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(ups, 1);
 }
 
 TEST_F(InputTest, TouchSimulationIsOnWhileAnyRequestStands) {

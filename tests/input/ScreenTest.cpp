@@ -20,6 +20,9 @@ TEST_F(ScreenTest, APhoneHeldUprightUntilTheDriverSetsItOtherwise) {
     EXPECT_EQ(Screen::width(), 1280);
     EXPECT_EQ(Screen::height(), 720);
     EXPECT_EQ(Screen::dpi(), 0);
+    EXPECT_EQ(Screen::dpiOrFallback(), 160); // unknown reads as the baseline density
+    Screen::SetDpi(432);
+    EXPECT_EQ(Screen::dpiOrFallback(), 432);
 
     Screen::SetSize(0, -5);
     EXPECT_EQ(Screen::width(), 1);

@@ -1,0 +1,15 @@
+#include "engine/anim/AnimModule.h"
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+
+namespace engine {
+
+void RegisterAnimTypes(TypeRegistry& registry) {
+    AnimationClip::Register(registry);
+    AnimatorController::Register(registry);
+    Animator::Register(registry);
+}
+
+} // namespace engine
