@@ -56,7 +56,8 @@ std::optional<std::string> ScriptRunner::Parse(const std::string& text, std::vec
 ScriptRunner::ScriptRunner(engine::Engine& engine, float frameTime) : engine_(engine), frameTime_(frameTime) {
     sink_ = engine::Log::AddSink(
         [this](const engine::LogEntry& e) { logLines_.push_back(engine::Log::OneLine(e)); });
-    for (auto table : {TimeCommands, CheckCommands, InputCommands, GestureCommands, DeviceCommands, SettingsCommands})
+    for (auto table : {TimeCommands, CheckCommands, InputCommands, GestureCommands, DeviceCommands, LocationCommands,
+                       SettingsCommands})
         for (ScriptCommand& command : table())
             Define(std::move(command));
 }

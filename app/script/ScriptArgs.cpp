@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 
 ScriptArgs::ScriptArgs(const ScriptCommand& command, std::vector<std::string> words)
@@ -57,6 +58,17 @@ float ScriptArgs::Number(float min, float max) {
     float value = 0;
     if (!engine::TextFormat::ParseFloat(Next(), value) || !std::isfinite(value) || value < min || value > max)
         Refuse("a number from " + engine::TextFormat::ToText(min) + " to " + engine::TextFormat::ToText(max));
+    return value;
+}
+
+double ScriptArgs::Degrees(double limit) {
+    const std::string& word = Next();
+    double value = 0;
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value) || value < -limit ||
+        value > limit)
+        Refuse("a number of degrees from " + engine::TextFormat::ToText(-limit) + " to " +
+               engine::TextFormat::ToText(limit));
     return value;
 }
 

@@ -39,6 +39,8 @@ public:
     int WholeNumber(int min, int max);
     /// A finite number from `min` to `max`.
     float Number(float min, float max);
+    /// A latitude (`limit` 90) or longitude (180) in degrees, read in double precision.
+    double Degrees(double limit);
     /// Any float, NaN and the infinities included.
     float AnyFloat();
     /// Seconds of game time, from 0 to kMaxSeconds.

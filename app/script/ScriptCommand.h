@@ -38,5 +38,7 @@ std::vector<ScriptCommand> InputCommands();
 std::vector<ScriptCommand> GestureCommands();
 /// The phone around the game: network, ping delay, permissions, push messages, pause, resume, focus.
 std::vector<ScriptCommand> DeviceCommands();
+/// The device's position and the world: location, walk-to, gpx, expect-position.
+std::vector<ScriptCommand> LocationCommands();
 /// The settings store: expect-setting, expect-no-setting, set-setting, set-setting-int, set-setting-float.
 std::vector<ScriptCommand> SettingsCommands();

@@ -22,6 +22,10 @@ namespace engine {
 
 namespace {
 
+/// The glow a material adds on top of its lit colour, and the keyword that switches it on.
+constexpr const char* kEmissionColor = "_EmissionColor";
+constexpr const char* kEmissionKeyword = "_EMISSION";
+
 /// Whether any material of the renderer lets what lies behind show through.
 bool IsTranslucent(const MeshRenderer& r) {
     for (const Ref<Material>& m : r.sharedMaterials)
@@ -37,7 +41,14 @@ MeshPass::MeshPass(GlResources& resources)
       modelAt_(program_.Uniform("model")), viewProjectionAt_(program_.Uniform("viewProjection")),
       baseColorAt_(program_.Uniform("baseColor")), mainTextureAt_(program_.Uniform("mainTexture")),
       ambientAt_(program_.Uniform("ambient")), lightDirectionAt_(program_.Uniform("lightDirection")),
-      lightColorAt_(program_.Uniform("lightColor")) {}
+      lightColorAt_(program_.Uniform("lightColor")), emissionAt_(program_.Uniform("emission")) {}
+
+void MeshPass::SetEmission(const Material* material) {
+    Color glow(0, 0, 0, 0);
+    if (material && material->IsKeywordEnabled(kEmissionKeyword))
+        glow = material->GetColor(kEmissionColor);
+    glUniform3f(emissionAt_, glow.r, glow.g, glow.b);
+}
 
 MeshPass::~MeshPass() {
     auto release = [](MeshBuffers& buffers) {
@@ -112,6 +123,7 @@ void MeshPass::DrawCamera(const CameraView& view) {
                 const Color c = m ? m->color() : Color::White();
                 const unsigned texture = m ? resources_.TextureFor(m->mainTexture()) : 0;
                 glUniform4f(baseColorAt_, c.r, c.g, c.b, c.a);
+                SetEmission(m);
                 glBindTexture(GL_TEXTURE_2D, texture ? texture : resources_.WhiteTexture());
                 glBindVertexArray(buffers->vao);
                 glDrawElements(GL_TRIANGLES, subMeshes[i].indexCount, GL_UNSIGNED_INT,
@@ -122,6 +134,7 @@ void MeshPass::DrawCamera(const CameraView& view) {
         const Material* material = r->sharedMaterial();
         const Color c = material ? material->color() : Color::White();
         glUniform4f(baseColorAt_, c.r, c.g, c.b, c.a);
+        SetEmission(material);
         glBindTexture(GL_TEXTURE_2D, resources_.WhiteTexture());
         const MeshBuffers& mesh = Primitive(static_cast<int>(r->mesh));
         glBindVertexArray(mesh.vao);

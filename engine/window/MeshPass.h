@@ -2,7 +2,8 @@
 // The mesh renderers each camera sees: their mesh asset (each sub-mesh in the main colour and main
 // texture of its material slot, white without one; uploaded once per asset and again when its geometry
 // changes) or else their primitive mesh in the main colour of material slot 0 (white without one), lit
-// by the first directional light (Lambert) plus the ambient light, backs skipped. Opaque meshes are
+// by the first directional light (Lambert) plus the ambient light, plus the material's glow
+// ("_EmissionColor", while its keyword "_EMISSION" is enabled), backs skipped. Opaque meshes are
 // drawn nearest first, translucent ones (a material whose colour's alpha is under 1) after them,
 // farthest first.
 
@@ -16,6 +17,7 @@
 namespace engine {
 
 class GlResources;
+class Material;
 class Mesh;
 class MeshRenderer;
 
@@ -41,6 +43,8 @@ private:
 
     /// The light and the renderers of the frame, read once, at its first camera.
     void BeginScene();
+    /// Sets the glow uniform from `material` (none: no glow).
+    void SetEmission(const Material* material);
     /// The buffers of primitive mesh `mesh` (a MeshRenderer::Mesh), made on first use.
     const MeshBuffers& Primitive(int mesh);
     /// The buffers of a mesh asset, uploaded again when its version changed.
@@ -55,6 +59,7 @@ private:
     int ambientAt_ = -1;
     int lightDirectionAt_ = -1;
     int lightColorAt_ = -1;
+    int emissionAt_ = -1;
     std::vector<MeshRenderer*> renderers_;
     std::map<int, MeshBuffers> primitives_;
     std::map<uint64_t, MeshBuffers> assets_;

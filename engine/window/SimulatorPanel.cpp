@@ -188,6 +188,7 @@ void SimulatorPanel::Draw() {
     fontTextureMade_ = true;
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
+    location_.Update();
     if (IsDebugViewOn())
         DrawDebugView();
     if (visible_)
@@ -346,6 +347,8 @@ void SimulatorPanel::DrawPanel() {
                                        ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
                                        ImGuiWindowFlags_NoBringToFrontOnFocus;
     if (ImGui::Begin("Device simulator (F1)", nullptr, flags)) {
+        if (ImGui::CollapsingHeader("Location", ImGuiTreeNodeFlags_DefaultOpen))
+            location_.Draw();
         if (ImGui::CollapsingHeader("Network", ImGuiTreeNodeFlags_DefaultOpen))
             DrawNetwork();
         if (ImGui::CollapsingHeader("App", ImGuiTreeNodeFlags_DefaultOpen))

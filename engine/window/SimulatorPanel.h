@@ -12,6 +12,8 @@
 //     both dialogs look like a phone's: sized to the game's screen as the game's own interface is (a
 //     design for 1080 x 1920 pixels scaled to the screen, see DialogScale), in the game's font (DejaVu
 //     Sans) at a phone's sizes (kDialogTitleSize, kDialogTextSize, kDialogButtonSize);
+//   - the device position (LocationPanel): the source and its status, a minimap of the trail (a click
+//     puts the device there), the arrow keys to walk, a GPX track played back;
 //   - the network: whether the simulated network is used, online or offline, the ping delay;
 //   - the app: pause and resume, losing and regaining the focus;
 //   - push messages: a token or a message sender typed in and sent;
@@ -24,6 +26,8 @@
 // wants (the mouse over one of its windows or held since a press on one, the keyboard while one of its fields
 // has the focus, any mouse or touch while a dialog is up) are kept from the game. Needs the window's OpenGL
 // context current for its whole life; one at a time.
+
+#include "engine/window/LocationPanel.h"
 
 #include <optional>
 #include <string>
@@ -118,6 +122,7 @@ private:
     std::optional<bool> debugView_;
     float pingDelay_ = 0.05f;
     char pushText_[256] = {};
+    LocationPanel location_;
 };
 
 } // namespace engine
