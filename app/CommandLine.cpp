@@ -23,6 +23,9 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR        folder of the settings store and save files (default: the XDG data "
            "home)\n"
            "  --cache-dir DIR       folder of the content cache (default: the XDG cache home)\n"
+           "  --gps SOURCE          where the device position comes from: simulated (the default; the\n"
+           "                        simulator panel and the script move it), gpsd[:HOST[:PORT]] (a receiver\n"
+           "                        through gpsd) or gpx:FILE (a GPX track played in real time)\n"
            "  --editor              run in editor mode (development aids on)\n"
            "  --help                print this text\n";
 }
@@ -65,6 +68,12 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             if (!v || v->empty())
                 return "--content-address needs a folder or an address";
             out.contentAddress = *v;
+        } else if (a == "--gps") {
+            auto v = value();
+            if (!v)
+                return "--gps needs a source: simulated, gpsd[:HOST[:PORT]] or gpx:FILE";
+            if (auto error = engine::LocationSourceOption::Parse(*v, out.gps))
+                return *error;
         } else if (a == "--script") {
             auto v = value();
             if (!v || v->empty())

@@ -1,6 +1,8 @@
 #pragma once
 // The options of the grimsholt program.
 
+#include "engine/location/LocationSourceOption.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +20,8 @@ struct CommandLine {
     std::string cacheDir;
     std::string scriptFile;
     std::string contentAddress;
+    /// Where the device position comes from (--gps).
+    engine::LocationSourceOption gps;
 
     /// Reads the arguments (without the program name). Returns an error message for a bad option.
     static std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLine& out);

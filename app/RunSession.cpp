@@ -12,6 +12,8 @@
 #include "engine/device/SettingsStore.h"
 #include "engine/device/SimulatedNetwork.h"
 #include "engine/device/WebBrowser.h"
+#include "engine/location/LocationService.h"
+#include "engine/location/LocationSourceOption.h"
 #include "engine/render/Texture.h"
 #include "game/GameModule.h"
 
@@ -100,7 +102,7 @@ void RunSession::Begin(std::ostream& out, bool simulated) {
     AudioSettings::SetSilent(simulated);
 }
 
-void RunSession::Configure([[maybe_unused]] engine::Engine& engine, const CommandLine& options) const {
+void RunSession::Configure(engine::Engine& engine, const CommandLine& options) const {
     using namespace engine;
     // The static functions below act on the current engine's services.
     assert(&engine == Engine::TryCurrent());
@@ -112,6 +114,11 @@ void RunSession::Configure([[maybe_unused]] engine::Engine& engine, const Comman
     SimulatedNetwork::SetEnabled(simulated_);
     WebBrowser::SetRecording(simulated_);
     SettingsStore::Open();
+    // The device's location service runs from launch, as a phone's does; the map reads it.
+    LocationService& location = engine.Service<LocationService>();
+    if (options.gps.kind != LocationSourceOption::Kind::Simulated)
+        location.SetSource(options.gps.CreateSource());
+    location.Start();
 }
 
 void RunSession::End() {

@@ -711,6 +711,14 @@ void ContentBundles::Release(const std::string& key) {
     Log::Warning("Content bundles: Release(\"" + key + "\"): no load of it is held");
 }
 
+bool ContentBundles::ReadBytes(const std::string& key, std::string& bytes, std::string& error) {
+    if (!catalogueReady_) {
+        error = key + ": the content catalogue has not been read";
+        return false;
+    }
+    return source_.Read(key, bytes, error);
+}
+
 int ContentBundles::HoldCount(const std::string& bundle) const {
     const int b = catalogue_.FindBundle(bundle);
     return b >= 0 && static_cast<size_t>(b) < slots_.size() ? slots_[b].holds : 0;

@@ -123,6 +123,11 @@ public:
     ContentOperation<DataAsset*> LoadAsset(const AssetReference& reference) {
         return LoadAsset(reference.key);
     }
+    /// The bytes of entry `key` exactly as they were packed (an "asset" entry read as bytes rather than
+    /// as JSON, such as the street map's files), read now. Its bundle must be held (by a load, or by a
+    /// download without autoRelease, that succeeded); false with `error` set when it is not, or when
+    /// the catalogue has no such entry.
+    bool ReadBytes(const std::string& key, std::string& bytes, std::string& error);
     /// Loads the scene entry `key` through the engine (Engine::LoadScene), downloading first when
     /// needed; `priority` orders its transfers before those of lower priority. With `activateOnLoad`
     /// the result is the loaded scene; without, the operation succeeds once the scene is ready to

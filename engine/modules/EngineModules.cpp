@@ -4,6 +4,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/InputModule.h"
+#include "engine/map/MapModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
@@ -18,6 +19,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterAudioTypes(registry);
     RegisterAnimTypes(registry);
     RegisterPhysicsTypes(registry);
+    RegisterMapTypes(registry);
 }
 
 } // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/map/MapModule.h"
+
+#include "engine/map/MapLocationService.h"
+#include "engine/map/MarkerInstance.h"
+#include "engine/map/MarkerManager.h"
+#include "engine/map/StreetMap.h"
+
+namespace engine {
+
+void RegisterMapTypes(TypeRegistry& registry) {
+    StreetMap::Register(registry);
+    MarkerManager::Register(registry);
+    MarkerInstance::Register(registry);
+    MapLocationService::Register(registry);
+}
+
+} // namespace engine
