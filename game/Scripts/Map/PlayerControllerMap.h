@@ -10,6 +10,7 @@
 // its data assets are latitude first. Every crossing between the two orders is at one place below.
 // Distances are great-circle metres (LatLngUtils).
 
+#include "engine/core/AssetReference.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
