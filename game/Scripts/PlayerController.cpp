@@ -44,7 +44,8 @@ void PlayerController::Update() {
     if (arrowTarget.SqrMagnitude() < 1e-10f || !arrowObject)
         return;
     arrowObject->LookAt(arrowTarget);
-    if (engine::Vector3::Distance(transform().position(), arrowTarget) <= 15 && arrowObject->localScale().x == 1)
+    if (engine::Vector3::Distance(transform().position(), arrowTarget) <= 15 &&
+        arrowObject->localScale().x == 1)
         engine::Tweens::Scale(*arrowObject, 0, 1);
 }
 

@@ -31,7 +31,8 @@ void MapManager::Register(engine::TypeRegistry& r) {
 }
 
 void MapManager::OnEnable() {
-    Utils::ClaimSingleton(instance, this, Utils::SingletonLifetime::Run, Utils::SingletonCopy::RemovesComponent);
+    Utils::ClaimSingleton(instance, this, Utils::SingletonLifetime::Run,
+                          Utils::SingletonCopy::RemovesComponent);
 }
 
 void MapManager::FindStartSceneObjects() {
@@ -56,10 +57,11 @@ void MapManager::RequestMap() {
         return;
     }
     loading_ = true;
-    backgroundDownloader->LoadAsset(mapAsset, [self = engine::Ref<MapManager>(this)](const Utils::TemplateLoad& load) {
-        if (self)
-            self->OnMapLoaded(load);
-    });
+    backgroundDownloader->LoadAsset(mapAsset,
+                                    [self = engine::Ref<MapManager>(this)](const Utils::TemplateLoad& load) {
+                                        if (self)
+                                            self->OnMapLoaded(load);
+                                    });
 }
 
 void MapManager::OnMapLoaded(const Utils::TemplateLoad& load) {
@@ -137,7 +139,8 @@ void MapManager::StartScanning() {
     }
     DismissMap();
     Utils::BackgroundDownloader::Bundles()
-        .LoadScene(arScene, engine::LoadSceneMode::Single, true, Managers::OnSceneLoadedState::kARSceneLoadPriority)
+        .LoadScene(arScene, engine::LoadSceneMode::Single, true,
+                   Managers::OnSceneLoadedState::kARSceneLoadPriority)
         .OnCompleted([key = arScene.key](const engine::ContentOperation<engine::Scene>& load) {
             if (!load.succeeded())
                 engine::Log::Error("Cannot load the AR scene " + key + ", Error: " + load.error());

@@ -8,7 +8,8 @@
 namespace Tovik::AR {
 
 void ARExperiencePlacer::Register(engine::TypeRegistry& r) {
-    r.Component<ARExperiencePlacer>("ARExperiencePlacer").Method("RefreshExperiences", &ARExperiencePlacer::RefreshExperiences);
+    r.Component<ARExperiencePlacer>("ARExperiencePlacer")
+        .Method("RefreshExperiences", &ARExperiencePlacer::RefreshExperiences);
 }
 
 void ARExperiencePlacer::Awake() {

@@ -104,7 +104,8 @@ void AvatarSelection::AnimateOut(engine::Transform& avatar, std::function<void()
 }
 
 engine::GameObject* AvatarSelection::GetSelectedAvatar() const {
-    if (selectedAvatar < 0 || static_cast<size_t>(selectedAvatar) >= avatars.size() || !avatars[selectedAvatar])
+    if (selectedAvatar < 0 || static_cast<size_t>(selectedAvatar) >= avatars.size() ||
+        !avatars[selectedAvatar])
         return nullptr;
     return &avatars[static_cast<size_t>(selectedAvatar)]->gameObject();
 }
@@ -145,15 +146,15 @@ void AvatarSelection::AnimateToOrbit() {
     // Tweens on this component end with it; the cameras are objects of the same map object.
     engine::Camera* from = avatarCam.Get();
     engine::Camera* to = playerOrbitCam.Get();
-    move_ = engine::Tweens::Value(0, 1, kFlightSeconds,
-                                  [this, from, to](float t) {
-                                      // The orbit camera's pose is read afresh on every step.
-                                      const float k = std::fmin(std::fmax(t, 0.0f), 1.0f);
-                                      engine::Transform& cam = from->transform();
-                                      cam.SetPosition(engine::Vector3::Lerp(startPosition, to->transform().position(), k));
-                                      cam.SetRotation(
-                                          engine::Quaternion::Lerp(startRotation, to->transform().rotation(), k));
-                                  })
+    move_ = engine::Tweens::Value(
+                0, 1, kFlightSeconds,
+                [this, from, to](float t) {
+                    // The orbit camera's pose is read afresh on every step.
+                    const float k = std::fmin(std::fmax(t, 0.0f), 1.0f);
+                    engine::Transform& cam = from->transform();
+                    cam.SetPosition(engine::Vector3::Lerp(startPosition, to->transform().position(), k));
+                    cam.SetRotation(engine::Quaternion::Lerp(startRotation, to->transform().rotation(), k));
+                })
                 .SetTarget(this)
                 .OnComplete([this] {
                     SwitchCamera(avatarCam, false);
@@ -162,7 +163,8 @@ void AvatarSelection::AnimateToOrbit() {
                         playerOrbitController->SetEnabled(true);
                     engine::Tweens::DelayedCall(1, [this] { SwitchAvatarCamFollow(true); }).SetTarget(this);
                 });
-    fieldOfView_ = engine::Tweens::To([from] { return from->fieldOfView; }, [from](float v) { from->fieldOfView = v; },
-                                      to->fieldOfView, kFieldOfViewSeconds)
-                       .SetTarget(this);
+    fieldOfView_ =
+        engine::Tweens::To([from] { return from->fieldOfView; }, [from](float v) { from->fieldOfView = v; },
+                           to->fieldOfView, kFieldOfViewSeconds)
+            .SetTarget(this);
 }

@@ -59,13 +59,15 @@ void PlayerControllerMap::Start() {
     const GlobalSettings* settings = GlobalSettings::instance.Get();
     if (settings && settings->aRExperienceList && settings->aRExperienceList->useDevExperiences) {
         const LatLng dev = settings->aRExperienceList->devLocation(); // the range check
-        startLocation = engine::Vector2(static_cast<float>(dev.latitude()), static_cast<float>(dev.longitude()));
+        startLocation =
+            engine::Vector2(static_cast<float>(dev.latitude()), static_cast<float>(dev.longitude()));
     }
     // startLocation is latitude first; the map takes longitude first.
     if (map)
         map->SetCentre(startLocation.y, startLocation.x);
     if (marker3Ds) {
-        engine::MarkerItem& item = marker3Ds->Create(startLocation.y, startLocation.x, playerMarkerTemplate, "");
+        engine::MarkerItem& item =
+            marker3Ds->Create(startLocation.y, startLocation.x, playerMarkerTemplate, "");
         playerMarker = item.instance;
     }
     if (playerMarker) {
@@ -95,7 +97,8 @@ void PlayerControllerMap::Update() {
     }
 
     if (engine::AppInfo::IsEditor() && locationService) {
-        engine::Vector2 direction(engine::Input::GetAxisRaw("Horizontal"), engine::Input::GetAxisRaw("Vertical"));
+        engine::Vector2 direction(engine::Input::GetAxisRaw("Horizontal"),
+                                  engine::Input::GetAxisRaw("Vertical"));
         if (direction.Magnitude() > 1)
             direction = direction.Normalized();
         const float dt = engine::Time::DeltaTime();
@@ -122,7 +125,8 @@ LatLng PlayerControllerMap::GetPlayerLocation() const {
     return LatLng(player->position.y, player->position.x);
 }
 
-double PlayerControllerMap::GetPlayerDistanceToLocation(double targetLatitude, double targetLongtitude) const {
+double PlayerControllerMap::GetPlayerDistanceToLocation(double targetLatitude,
+                                                        double targetLongtitude) const {
     const LatLng target(targetLatitude, targetLongtitude);
     const LatLng player = GetPlayerLocation();
     return LatLngUtils::GetLatitudeLongitudeDistance(target.latitude(), target.longitude(), player.latitude(),
@@ -134,7 +138,8 @@ bool PlayerControllerMap::IsPlayerNearLocation(double targetLatitude, double tar
     return distance <= static_cast<double>(GlobalSettings::instance->experiencePopupScanDistance);
 }
 
-void PlayerControllerMap::FoucsToLocation(const LatLng& location, std::function<void()> onComplete, bool setArrow) {
+void PlayerControllerMap::FoucsToLocation(const LatLng& location, std::function<void()> onComplete,
+                                          bool setArrow) {
     if (setArrow)
         if (const ExperienceMarker* marker = GetMarkerFromLocation(location))
             ShowArrowToLoaction(*marker);
@@ -146,8 +151,9 @@ void PlayerControllerMap::FoucsToLocation(const LatLng& location, std::function<
     if (locationService)
         locationService->followCentre = false;
     focus_.Kill(); // a focus still running ends without its completion
-    focus_ = engine::Tweens::Value(0, 1, 3, [this, from, location](float t) { LerpToLocation(t, from, location); })
-                 .SetTarget(this);
+    focus_ = engine::Tweens::Value(0, 1, 3, [this, from, location](float t) {
+                 LerpToLocation(t, from, location);
+             }).SetTarget(this);
     if (onComplete)
         focus_.OnComplete(std::move(onComplete));
 }
@@ -171,7 +177,8 @@ void PlayerControllerMap::ShowArrowToLoaction(const ExperienceMarker& experience
         engine::Tweens::Scale(arrowObject->transform(), 1, 1);
 }
 
-const PlayerControllerMap::ExperienceMarker* PlayerControllerMap::GetMarkerFromLocation(const LatLng& location) const {
+const PlayerControllerMap::ExperienceMarker*
+PlayerControllerMap::GetMarkerFromLocation(const LatLng& location) const {
     for (const ExperienceMarker& marker : experienceMarkers)
         if (marker.experience && marker.experience->ExperienceLocation() == location)
             return &marker;
@@ -187,7 +194,8 @@ void PlayerControllerMap::LerpToLocation(float time, const LatLng& from, const L
     map->SetCentre(fromLng + (toLng - fromLng) * t, fromLat + (toLat - fromLat) * t);
 }
 
-void PlayerControllerMap::AddExperienceMarker(engine::GameObject* marker, DataAssets::ARExperience* experience) {
+void PlayerControllerMap::AddExperienceMarker(engine::GameObject* marker,
+                                              DataAssets::ARExperience* experience) {
     if (!marker3Ds || !marker)
         return;
     for (const engine::MarkerItem& item : marker3Ds->Items())
@@ -204,7 +212,8 @@ void PlayerControllerMap::AddMarkers() {
         if (!experience)
             continue;
         engine::MarkerItem item;
-        item.position = engine::Vector2(static_cast<float>(experience->longitude), static_cast<float>(experience->latitude));
+        item.position = engine::Vector2(static_cast<float>(experience->longitude),
+                                        static_cast<float>(experience->latitude));
         marker3Ds->Add(item);
     }
 }

@@ -52,6 +52,11 @@ void ARExperienceIcon::OnEnable() {
     Bind();
 }
 
+void ARExperienceIcon::Start() {
+    if (!associatedExperience)
+        Bind();
+}
+
 void ARExperienceIcon::OnDisable() {
     sceneLoaded_.Disconnect();
 }
@@ -84,8 +89,9 @@ void ARExperienceIcon::AssignAssociatedExperience(DataAssets::ARExperience* expe
     associatedExperience = experienceToAssign;
     if (!experienceToAssign)
         return;
-    const bool completed = !User::UserManager::instance ||
-                           User::UserManager::instance->IsExperiencecCompleted(experienceToAssign->experenceId);
+    const bool completed =
+        !User::UserManager::instance ||
+        User::UserManager::instance->IsExperiencecCompleted(experienceToAssign->experenceId);
     SetShown(unlockedIcon, completed);
     if (unlockedText)
         unlockedText->text = experienceToAssign->experienceName;

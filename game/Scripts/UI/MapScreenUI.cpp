@@ -187,7 +187,8 @@ void MapScreenUI::SkipAvatar(bool animateCam) {
     RefreshGuides();
     if (!Tovik::User::UserManager::instance)
         return; // no progress to ask: no survey
-    if (Tovik::User::UserManager::instance->HasCompletedAll() && !engine::SettingsStore::HasKey("seen-survey")) {
+    if (Tovik::User::UserManager::instance->HasCompletedAll() &&
+        !engine::SettingsStore::HasKey("seen-survey")) {
         SetShown(popup, true);
         engine::SettingsStore::SetString("seen-survey", "True");
     }
@@ -196,7 +197,8 @@ void MapScreenUI::SkipAvatar(bool animateCam) {
 void MapScreenUI::RefreshGuides() {
     for (size_t i = 0; i < guideOrder.size(); ++i)
         guideOrder[i].seen = StoredFlag(SeenKey(static_cast<int>(i)));
-    const auto due = std::find_if(guideOrder.begin(), guideOrder.end(), [](const Guide& g) { return !g.seen; });
+    const auto due =
+        std::find_if(guideOrder.begin(), guideOrder.end(), [](const Guide& g) { return !g.seen; });
     if (due == guideOrder.end())
         return;
     SetShown(due->guideObject, true);
@@ -252,8 +254,8 @@ void MapScreenUI::ShowExperience(ARExperience* experience, bool setGuideSeen) {
     RefreshLayout();
 
     // Asked once for this card: a player who walks into range keeps this card's answer.
-    const bool inRange = MapManager::instance &&
-                         MapManager::instance->IsPlayerNearLocation(LatLng(experience->latitude, experience->longitude));
+    const bool inRange = MapManager::instance && MapManager::instance->IsPlayerNearLocation(
+                                                     LatLng(experience->latitude, experience->longitude));
     if (card.continueButton) {
         if (auto* label = card.continueButton->gameObject().GetComponentInChildren<engine::UiText>(true))
             label->SetText(inRange ? card.continueButtonScanText : card.continueButtonDefaultText);

@@ -5,7 +5,10 @@
 #include "engine/render/Camera.h"
 
 void Billboard::Register(engine::TypeRegistry& r) {
-    r.Enum<LockAxis>("Billboard.LockAxis").Value("X", LockAxis::X).Value("Y", LockAxis::Y).Value("Z", LockAxis::Z);
+    r.Enum<LockAxis>("Billboard.LockAxis")
+        .Value("X", LockAxis::X)
+        .Value("Y", LockAxis::Y)
+        .Value("Z", LockAxis::Z);
     r.Component<Billboard>("Billboard")
         .Field("mainCamera", &Billboard::mainCamera)
         .Field("lockAxis", &Billboard::lockAxis)
@@ -33,9 +36,15 @@ void Billboard::Update() {
         self.LookAt(mainCamera->position());
         engine::Vector3 euler = self.localEulerAngles();
         switch (lockAxis) {
-        case LockAxis::X: euler.x = 0; break;
-        case LockAxis::Y: euler.y = 0; break;
-        case LockAxis::Z: euler.z = 0; break;
+        case LockAxis::X:
+            euler.x = 0;
+            break;
+        case LockAxis::Y:
+            euler.y = 0;
+            break;
+        case LockAxis::Z:
+            euler.z = 0;
+            break;
         }
         self.SetLocalEulerAngles(euler);
     } else {
