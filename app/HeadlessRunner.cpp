@@ -36,11 +36,11 @@ int HeadlessRunner::Run(const CommandLine& options, std::ostream& out, std::ostr
 
 int HeadlessRunner::RunGame(const CommandLine& options, const RunSession& session, std::ostream& err) {
     using namespace engine;
-    ContentLibrary library;
+    ContentLibrary library(session.Types());
     if (!session.OpenContent(library, err))
         return 2;
-    Engine engine;
-    session.Configure(engine, options);
+    Engine engine(session.Types());
+    session.Configure(engine, library, options);
     engine.SetSceneSource(&library);
     InstallNullRenderer(engine);
     session.StartBundles(engine, library, options);

@@ -25,6 +25,9 @@
 #define GRIMSHOLT_BUILD_CONTENT_DIR "content"
 #endif
 
+RunSession::RunSession() = default;
+RunSession::~RunSession() = default;
+
 std::string RunSession::DefaultContentDir() {
     std::error_code ec;
     if (std::filesystem::is_regular_file("content/build.json", ec))
@@ -97,12 +100,13 @@ void RunSession::Begin(std::ostream& out, bool simulated) {
     Log::SetStandardError(false);
     sink_ = Log::AddSink([&out](const LogEntry& e) { out << Log::OneLine(e) << std::endl; });
     Log::SetFile(AppPaths::LogFile());
-    RegisterGameTypes(TypeRegistry::Global());
+    types_ = std::make_unique<TypeRegistry>();
+    RegisterGameTypes(*types_);
     simulated_ = simulated;
-    AudioSettings::SetSilent(simulated);
 }
 
-void RunSession::Configure(engine::Engine& engine, const CommandLine& options) const {
+void RunSession::Configure(engine::Engine& engine, const engine::ContentLibrary& library,
+                           const CommandLine& options) const {
     using namespace engine;
     // The static functions below act on the current engine's services.
     assert(&engine == Engine::TryCurrent());
@@ -113,6 +117,13 @@ void RunSession::Configure(engine::Engine& engine, const CommandLine& options) c
     AppInfo::SetEditorMode(options.editor);
     SimulatedNetwork::SetEnabled(simulated_);
     WebBrowser::SetRecording(simulated_);
+    AudioSettings::SetSilent(simulated_);
+    AudioSettings::SetContentFolder(library.Root());
+    Texture::SetContentFolder(library.Root());
+#ifdef GRIMSHOLT_MEDIA_DIR
+    AudioSettings::SetMediaFolder(GRIMSHOLT_MEDIA_DIR);
+    Texture::SetMediaFolder(GRIMSHOLT_MEDIA_DIR);
+#endif
     SettingsStore::Open();
     // The device's location service runs from launch, as a phone's does; the map reads it.
     LocationService& location = engine.Service<LocationService>();
@@ -126,8 +137,6 @@ void RunSession::End() {
     Log::SetFile({});
     Log::RemoveSink(sink_);
     Log::SetStandardError(true);
-    if (simulated_)
-        AudioSettings::SetSilent(false);
 }
 
 bool RunSession::OpenContent(engine::ContentLibrary& library, std::ostream& err) const {
@@ -137,12 +146,6 @@ bool RunSession::OpenContent(engine::ContentLibrary& library, std::ostream& err)
             << (library.BuildSceneCount() == 0 ? ": it lists no scenes" : "") << "\n";
         return false;
     }
-    AudioSettings::SetContentFolder(library.Root());
-    Texture::SetContentFolder(library.Root());
-#ifdef GRIMSHOLT_MEDIA_DIR
-    AudioSettings::SetMediaFolder(GRIMSHOLT_MEDIA_DIR);
-    Texture::SetMediaFolder(GRIMSHOLT_MEDIA_DIR);
-#endif
     return true;
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 // What every run of the program sets up around the game and takes down again, in a window or
 // headless: the content folder and the script, the log printed whole on one line of the output and
-// written to the log file, the game's types; then, on the run's engine, the per-user folders, the mode,
-// the simulated phone services when asked for and the settings store; the content library with its
-// media folders, and the content-bundle service with the connectivity probe's address.
+// written to the log file, the registry of the game's types (shared by the content library and the
+// engine); then, on the run's engine, the per-user folders, the mode, the simulated phone services when
+// asked for, the folders of clip and texture files and the settings store; and the content-bundle
+// service with the connectivity probe's address.
 
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
 
 #include <cstddef>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 namespace engine {
 class ContentLibrary;
 class Engine;
+class TypeRegistry;
 } // namespace engine
 
 class RunSession {
@@ -35,17 +38,20 @@ public:
     /// Checks the content folder and reads the script of `options` (a regular file of at most
     /// kMaxScriptBytes); false, with a message on `err`.
     bool Prepare(const CommandLine& options, std::ostream& err);
-    /// Routes the log to `out` and the log file and registers the game's types. `simulated`: the
-    /// network, push and permissions are the simulated ones, sound goes to the silent device and web
-    /// addresses are only kept, so that a run repeats exactly.
+    /// Routes the log to `out` and the log file and registers the game's types in Types().
+    /// `simulated`: the network, push and permissions are the simulated ones, sound goes to the silent
+    /// device and web addresses are only kept, so that a run repeats exactly.
     void Begin(std::ostream& out, bool simulated);
-    /// Hands the run's folders, its mode and the simulated services of Begin to the services of
-    /// `engine` (the current one) and opens its settings store; before anything else runs on it.
-    void Configure(engine::Engine& engine, const CommandLine& options) const;
+    /// The registry of the game's types, made by Begin; the run's content library and engine use it.
+    engine::TypeRegistry& Types() const { return *types_; }
+    /// Hands the run's folders, its mode, the simulated services of Begin and the folders of clip and
+    /// texture files (the content of `library` and the generated media) to the services of `engine`
+    /// (the current one) and opens its settings store; before anything else runs on it.
+    void Configure(engine::Engine& engine, const engine::ContentLibrary& library,
+                   const CommandLine& options) const;
     /// Undoes Begin.
     void End();
-    /// Opens the content library of the run and points clip and texture files at it and at the
-    /// generated media; false, with a message on `err`.
+    /// Opens the content library of the run; false, with a message on `err`.
     bool OpenContent(engine::ContentLibrary& library, std::ostream& err) const;
     /// Starts the content-bundle service of `engine` on the run's content address and hands the
     /// connectivity probe's address from it to the engine's ping service.
@@ -57,7 +63,11 @@ public:
     std::string contentDir;
     std::vector<ScriptRunner::Line> lines;
 
+    RunSession();
+    ~RunSession();
+
 private:
+    std::unique_ptr<engine::TypeRegistry> types_;
     int sink_ = 0;
     bool simulated_ = false;
 };

@@ -33,7 +33,7 @@ int WindowRunner::Run(const CommandLine& options, std::ostream& out, std::ostrea
 
 int WindowRunner::RunGame(const CommandLine& options, const RunSession& session, std::ostream& err) {
     using namespace engine;
-    ContentLibrary library;
+    ContentLibrary library(session.Types());
     if (!session.OpenContent(library, err))
         return 2;
     const bool scripted = !options.scriptFile.empty();
@@ -51,17 +51,17 @@ int WindowRunner::RunGame(const CommandLine& options, const RunSession& session,
     }
     SimulatorPanel panel(*window);
     window->SetEventFilter([&panel](const SDL_Event& event) { return panel.HandleEvent(event); });
-    Engine engine;
-    session.Configure(engine, options);
+    Engine engine(session.Types());
+    session.Configure(engine, library, options);
     engine.SetSceneSource(&library);
-    Screen::SetSize(window->gameWidth(), window->gameHeight());
+    Screen::SetSize(window->GameWidth(), window->GameHeight());
     auto* backend =
         static_cast<GlRenderBackend*>(RenderBackend::Install(engine, std::make_unique<GlRenderBackend>()));
     backend->SetOverlay([&panel] { panel.Draw(); });
     // The window's events reach the engine in the input phase; the frame shows once it is drawn.
     engine.AddHook(Engine::Hook::Input, [&window] {
         window->PumpEvents();
-        if (window->closeRequested())
+        if (window->IsCloseRequested())
             AppInfo::Quit();
     });
     engine.AddHook(Engine::Hook::FrameEnd, [&window] { window->Present(); });
@@ -83,7 +83,7 @@ int WindowRunner::RunGame(const CommandLine& options, const RunSession& session,
                        [backend, &window](const std::vector<std::string>& a) -> std::optional<std::string> {
                            if (a.size() != 1)
                                return std::string("usage: window-screenshot \"FILE\"");
-                           if (!backend->WritePng(a[0], window->drawableWidth(), window->drawableHeight()))
+                           if (!backend->WritePng(a[0], window->DrawableWidth(), window->DrawableHeight()))
                                return "cannot write the screenshot " + a[0];
                            Log::Message("screenshot: wrote " + a[0]);
                            return std::nullopt;
@@ -126,7 +126,7 @@ int WindowRunner::RunGame(const CommandLine& options, const RunSession& session,
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
     int frame = 0;
-    while (!AppInfo::QuitRequested() && !window->closeRequested() &&
+    while (!AppInfo::QuitRequested() && !window->IsCloseRequested() &&
            (!options.framesGiven || frame < options.frames)) {
         const Clock::time_point now = Clock::now();
         const float elapsed = std::chrono::duration<float>(now - last).count();

@@ -65,6 +65,7 @@ void Run(benchmark::State& state, bool animate) {
     AnimatorController controller;
     controller.states = {{"Walk", &walk}, {"Run", &run}};
     engine::Engine engine;
+    engine::RegisterAnimTypes(engine.Types());
     std::vector<engine::Animator*> animators = Figures(engine, animate ? &controller : nullptr);
     int frame = 0;
     for (auto _ : state) {
@@ -88,8 +89,6 @@ void AnimatedFrame(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     engine::Log::SetStandardError(false);
-    engine::RegisterCoreTypes(engine::TypeRegistry::Global());
-    engine::RegisterAnimTypes(engine::TypeRegistry::Global());
     benchmark::RegisterBenchmark("StillFrame", StillFrame)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("AnimatedFrame", AnimatedFrame)->Unit(benchmark::kMicrosecond);
     // A scene holds a few dozen animated figures at most; 2 us each keeps 50 of them under 0.1 ms.

@@ -58,9 +58,7 @@ public:
     engine::Event<int> onEnter;
 };
 
-void RegisterBenchTypes() {
-    engine::TypeRegistry& r = engine::TypeRegistry::Global();
-    engine::RegisterCoreTypes(r);
+void RegisterBenchTypes(engine::TypeRegistry& r) {
     r.Component<BenchMover>("BenchMover")
         .Field("speed", &BenchMover::speed)
         .Field("laps", &BenchMover::laps)
@@ -144,11 +142,12 @@ const std::string& ContentText() {
 
 struct World {
     World() {
-        RegisterBenchTypes();
-        engine = std::make_unique<engine::Engine>();
+        RegisterBenchTypes(types);
+        engine = std::make_unique<engine::Engine>(types);
     }
+    engine::TypeRegistry types;
     std::unique_ptr<engine::Engine> engine;
-    engine::ContentLibrary library;
+    engine::ContentLibrary library{types};
 };
 
 World& TheWorld() {

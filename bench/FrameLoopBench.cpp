@@ -4,7 +4,6 @@
 #include "bench/BenchSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 
 #include <memory>
 #include <vector>
@@ -47,7 +46,6 @@ void BareVirtualLoop(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     engine::Log::SetStandardError(false);
-    engine::RegisterCoreTypes(engine::TypeRegistry::Global());
     benchmark::RegisterBenchmark("FrameLoop", FrameLoop)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BareVirtualLoop", BareVirtualLoop)->Unit(benchmark::kMicrosecond);
     return bench_support::RunAndReportRatio(argc, argv, "FrameLoop", kObjects, "BareVirtualLoop", kObjects,

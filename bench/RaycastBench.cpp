@@ -36,6 +36,8 @@ struct MapScene {
     Camera* camera = nullptr;
 
     MapScene() {
+        RegisterRenderTypes(engine->Types());
+        RegisterPhysicsTypes(engine->Types());
         map = GameObject::Create("Map");
         // The trail's grid: 3 columns 48.8 units apart, 4 rows 45.5 apart (one corner empty).
         for (int i = 0; i < kMarkers; ++i) {
@@ -113,9 +115,6 @@ void RaycastsMarkersMoving(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     Log::SetStandardError(false);
-    RegisterCoreTypes(TypeRegistry::Global());
-    RegisterRenderTypes(TypeRegistry::Global());
-    RegisterPhysicsTypes(TypeRegistry::Global());
     benchmark::RegisterBenchmark("Raycasts", Raycasts)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("SyncOnly", SyncOnly)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("RaycastsMarkersMoving", RaycastsMarkersMoving)

@@ -3,7 +3,6 @@
 #include "bench/BenchSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace {
 
@@ -43,7 +42,6 @@ void RoutineFrame(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     engine::Log::SetStandardError(false);
-    engine::RegisterCoreTypes(engine::TypeRegistry::Global());
     benchmark::RegisterBenchmark("EmptyFrame", EmptyFrame)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("RoutineFrame", RoutineFrame)->Unit(benchmark::kMicrosecond);
     return bench_support::RunAndReportNsPerItem(argc, argv, "RoutineFrame", "EmptyFrame", kRoutines,

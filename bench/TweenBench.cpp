@@ -4,7 +4,6 @@
 #include "bench/BenchSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 
 #include <vector>
@@ -37,7 +36,6 @@ void TweenFrame(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     engine::Log::SetStandardError(false);
-    engine::RegisterCoreTypes(engine::TypeRegistry::Global());
     benchmark::RegisterBenchmark("EmptyFrame", EmptyFrame)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("TweenFrame", TweenFrame)->Unit(benchmark::kMicrosecond);
     // No target is set for tweens; 200 ns, the routine budget, is the bar they are held to.

@@ -4,7 +4,6 @@
 #include "bench/BenchSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -86,6 +85,7 @@ void BuildScreen() {
 
 void UiFrame(benchmark::State& state) {
     Engine engine;
+    RegisterUiTypes(engine.Types());
     gElements = 0;
     BuildScreen();
     Canvas::ForceUpdateCanvases();
@@ -103,8 +103,6 @@ void UiFrame(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     engine::Log::SetStandardError(false);
-    engine::RegisterCoreTypes(engine::TypeRegistry::Global());
-    engine::RegisterUiTypes(engine::TypeRegistry::Global());
     benchmark::RegisterBenchmark("UiFrame", UiFrame)->Unit(benchmark::kMicrosecond);
     bench_support::TimeCollector collector;
     if (!bench_support::RunAll(argc, argv, collector))

@@ -37,7 +37,8 @@ struct Figures {
 };
 
 /// Runs `frames` frames drawing what `build` makes, in a window of `width` x `height`.
-bool Measure(int width, int height, const std::function<void(engine::Engine&)>& build, Figures& out) {
+bool Measure(engine::TypeRegistry& types, int width, int height,
+             const std::function<void(engine::Engine&)>& build, Figures& out) {
     engine::Window::Options options;
     options.width = width;
     options.height = height;
@@ -50,8 +51,8 @@ bool Measure(int width, int height, const std::function<void(engine::Engine&)>& 
     }
     std::vector<double> times;
     {
-        engine::Engine engine;
-        engine::Screen::SetSize(window->drawableWidth(), window->drawableHeight());
+        engine::Engine engine(types);
+        engine::Screen::SetSize(window->DrawableWidth(), window->DrawableHeight());
         engine::RenderBackend::Install(engine, std::make_unique<engine::GlRenderBackend>());
         engine.AddHook(engine::Engine::Hook::Input, [&window] { window->PumpEvents(); });
         engine.AddHook(engine::Engine::Hook::FrameEnd, [&window] { window->Present(); });
@@ -118,8 +119,9 @@ void PrimitiveScene(engine::Engine&) {
 
 int main() {
     engine::Log::SetStandardError(false);
-    RegisterGameTypes(engine::TypeRegistry::Global());
-    engine::ContentLibrary library;
+    engine::TypeRegistry types;
+    RegisterGameTypes(types);
+    engine::ContentLibrary library(types);
     library.Open(GRIMSHOLT_SOURCE_CONTENT_DIR);
     auto startScreen = [&library](engine::Engine& engine) {
         engine.SetSceneSource(&library);
@@ -132,7 +134,7 @@ int main() {
         for (auto [name, build] : {std::pair<const char*, std::function<void(engine::Engine&)>>{"start screen", startScreen},
                                    {"300 lit primitives, lines, particles", PrimitiveScene}}) {
             Figures f;
-            if (!Measure(w, h, build, f))
+            if (!Measure(types, w, h, build, f))
                 return 0;
             std::printf("frame time, %s, %d x %d: median %.2f ms, 95th percentile %.2f ms\n", name, w, h, f.median,
                         f.p95);

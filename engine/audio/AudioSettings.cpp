@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSettings.h"
 
+#include "engine/core/Engine.h"
+
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -7,48 +9,50 @@
 namespace engine {
 namespace {
 
-bool& ForcedSilent() {
-    static bool silent = false;
-    return silent;
+struct State {
+    bool silent = false;
+    std::string contentFolder;
+    std::string mediaFolder;
+};
+
+/// The current engine's settings, or the defaults with no engine.
+const State& Read() {
+    static const State kDefaults;
+    Engine* engine = Engine::TryCurrent();
+    return engine ? engine->Service<State>() : kDefaults;
 }
 
-std::string& Folder() {
-    static std::string folder;
-    return folder;
-}
-
-std::string& Media() {
-    static std::string folder;
-    return folder;
+State& Write() {
+    return Engine::Current().Service<State>();
 }
 
 } // namespace
 
 void AudioSettings::SetSilent(bool silent) {
-    ForcedSilent() = silent;
+    Write().silent = silent;
 }
 
 bool AudioSettings::IsSilent() {
-    if (ForcedSilent())
+    if (Read().silent)
         return true;
     const char* env = std::getenv("GRIMSHOLT_AUDIO");
     return env && std::string_view(env) == "silent";
 }
 
 void AudioSettings::SetContentFolder(std::string folder) {
-    Folder() = std::move(folder);
+    Write().contentFolder = std::move(folder);
 }
 
 const std::string& AudioSettings::ContentFolder() {
-    return Folder();
+    return Read().contentFolder;
 }
 
 void AudioSettings::SetMediaFolder(std::string folder) {
-    Media() = std::move(folder);
+    Write().mediaFolder = std::move(folder);
 }
 
 const std::string& AudioSettings::MediaFolder() {
-    return Media();
+    return Read().mediaFolder;
 }
 
 } // namespace engine

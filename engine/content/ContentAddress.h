@@ -18,7 +18,7 @@ public:
 
     /// The address as it was given, for messages.
     const std::string& Text() const { return text_; }
-    Scheme scheme() const { return scheme_; }
+    Scheme AddressScheme() const { return scheme_; }
     /// The libcurl protocol name of the scheme: "file", "http" or "https".
     const char* ProtocolName() const;
     /// The address of the file `name` (a plain name) below the base, as a URL libcurl reads.

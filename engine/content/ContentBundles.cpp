@@ -499,7 +499,7 @@ AsyncOperation ContentBundles::ActivateScene(const ContentOperation<Scene>& op) 
     auto hold = std::find_if(holds_.begin(), holds_.end(), [&](const Hold& h) { return h.id == op.id(); });
     if (!op.succeeded() || hold == holds_.end() || !hold->awaitsActivation) {
         AsyncOperation refused = AsyncOperation::Create();
-        refused.Complete(false, "the scene \"" + op.keyOrLabel() + "\" is not waiting for activation");
+        refused.Complete(false, "the scene \"" + op.KeyOrLabel() + "\" is not waiting for activation");
         return refused;
     }
     hold->awaitsActivation = false;

@@ -5,10 +5,10 @@
 //
 // One service per engine: Engine::Current().Service<ContentBundles>() (destroyed with the engine), or
 // one the app makes and keeps itself; either way Start() sets it going. Its calls are made on the main
-// thread. The transfers run on a thread the service owns (ContentDownloader, with two helpers that hash
-// and write what arrives), which reaches the main thread only through Engine::Post; the service stops
-// and joins them when it is destroyed or started again. The content library it reads through must
-// outlive the service.
+// thread. The transfers run on threads the service owns (ContentDownloader: the HTTP client's thread
+// writes what arrives, one helper hashes it right behind), which reach the main thread only through
+// Engine::Post; the service stops and joins them when it is destroyed or started again. The content
+// library it reads through must outlive the service.
 //
 // - Start fetches "catalogue.json" from the content address on the transfer thread; every operation
 //   waits for it. A catalogue that cannot be fetched or read is logged once, as an error naming the

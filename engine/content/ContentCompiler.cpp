@@ -245,7 +245,7 @@ void ContentCompiler::CompileComponent(const json& j, ContentTemplate& into) {
         if (!enabled->is_boolean())
             Expected("true or false", *enabled);
         entry.enabled = enabled->get<bool>();
-        const TypeInfo* behaviour = TypeOf<Behaviour>();
+        const TypeInfo* behaviour = registry_.Find<Behaviour>();
         if (!entry.enabled && !(behaviour && entry.type->IsA(*behaviour)))
             Fail(entry.type->Name() + " has no enabled flag");
         Pop(mark);
@@ -331,7 +331,7 @@ const TypeInfo* ContentCompiler::FindComponentType(const json& j) {
         Fail("unknown type " + Quoted(name));
     if (type->Kind() != TypeKind::Component)
         Fail(Quoted(name) + " is not a component type");
-    if (type == TypeOf<Transform>())
+    if (type == registry_.Find<Transform>())
         Fail("the transform is given by the object's \"transform\" member, not as a component");
     if (!type->CanCreate())
         Fail(Quoted(name) + " cannot be created (it is a base type)");
@@ -496,7 +496,10 @@ ContentValue ContentCompiler::CompileValue(const json& j, const FieldType& type)
         ReadColor(j, v);
         break;
     case FieldKind::Enum: {
-        const EnumInfo& info = *type.enumInfo;
+        const EnumInfo* registered = registry_.EnumOf(type);
+        if (!registered)
+            Fail("the enum type of this field is not registered");
+        const EnumInfo& info = *registered;
         const std::string enumName = info.name.empty() ? "the enum" : info.name;
         if (j.is_string()) {
             if (!info.ValueOf(j.get_ref<const std::string&>(), v.integer)) {
@@ -517,7 +520,7 @@ ContentValue ContentCompiler::CompileValue(const json& j, const FieldType& type)
         break;
     }
     case FieldKind::Record: {
-        const TypeInfo* record = type.recordType ? *type.recordType : nullptr;
+        const TypeInfo* record = registry_.RecordOf(type);
         if (!record)
             Fail("the record type of this field is not registered");
         if (!j.is_object())
@@ -644,7 +647,7 @@ ContentValue ContentCompiler::CompileCall(const json& j) {
         Push("ref");
         const LocalId& id = FindId((*target)["ref"]);
         call.slot = id.slot;
-        targetType = id.type ? id.type : TypeOf<GameObject>();
+        targetType = id.type ? id.type : registry_.Find<GameObject>();
     } else {
         Push("singleton");
         call.type = FindComponentType((*target)["singleton"]);

@@ -231,9 +231,9 @@ void ContentDownloader::Received(const std::shared_ptr<Running>& running, HttpCl
             const Job& job = running->step.job;
             Result result;
             result.ok = response.ok;
-            result.cancelled = response.cancelled || (response.ok && sequence.failed);
+            result.cancelled = response.cancelled;
             result.failure = FailureOf(response.failure);
-            result.error = result.cancelled && response.ok ? kCancelled : response.error;
+            result.error = response.error;
             result.bytes = response.bytes;
             if (result.ok && job.expectedSize >= 0 && response.bytes != job.expectedSize) {
                 result.ok = false;
@@ -358,11 +358,8 @@ void ContentDownloader::Finish(Running& r) {
         ::close(r.file);
         r.file = -1;
     }
-    bool sequenceFailed = false;
-    {
-        std::lock_guard lock(mutex_);
-        sequenceFailed = r.sequence->failed;
-    }
+    // A job that ran to its end is judged by its own bytes, whatever became of the jobs after it: a
+    // bundle received whole and matching is kept, never fetched again.
     if (!response.ok) {
         result.cancelled = response.cancelled;
         result.failure = response.cancelled ? ContentFailure::Content : FailureOf(response.failure);
@@ -376,10 +373,6 @@ void ContentDownloader::Finish(Running& r) {
         else if (const std::string folder = "cannot write into the folder";
                  response.failure == HttpClient::Failure::Storage && result.error.starts_with(folder))
             result.error = "cannot write into the cache folder" + result.error.substr(folder.size());
-    } else if (sequenceFailed) {
-        result.cancelled = true;
-        result.failure = ContentFailure::Content;
-        result.error = kCancelled;
     } else if (!r.readError.empty()) {
         result.failure = ContentFailure::Storage;
         result.error = r.readError;

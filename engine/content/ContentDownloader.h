@@ -8,7 +8,9 @@
 // Work comes as sequences of jobs, run one job at a time, in order: the bundles of one operation,
 // dependencies first. The next job of a sequence starts as soon as the previous one has received its
 // last byte (its hash check and rename finish behind it); when a job fails, the jobs after it are
-// cancelled. Sequences are served highest priority first, up to four at once.
+// cancelled. A job that ran to its end is judged by its own bytes alone: one received whole and matching
+// is kept even when the job after it failed first. Sequences are served highest priority first, up to
+// four at once.
 //
 // A download to a file writes to a temporary file beside the target ("<file>.<pid>.<n>.partial", held
 // under a lock while it is written) and renames it into place only when the size and SHA-256 match what

@@ -37,7 +37,6 @@ private:
 };
 
 ContentLibrary::ContentLibrary(const TypeRegistry& registry) : registry_(registry) {}
-ContentLibrary::ContentLibrary() : ContentLibrary(TypeRegistry::Global()) {}
 ContentLibrary::~ContentLibrary() = default;
 
 void ContentLibrary::AddSource(ContentSource* source) {
@@ -262,7 +261,8 @@ DataAsset* ContentLibrary::ReadAsset(const std::string& key, std::string& error)
 }
 
 void ContentLibrary::LogWrongType(const std::string& key, const DataAsset& asset,
-                                  const TypeInfo* wanted) const {
+                                  const std::type_info& wantedType) const {
+    const TypeInfo* wanted = registry_.Find(std::type_index(wantedType));
     Log::Error(FileOf(key) + ": asset: the asset is a " + asset.TypeName() + ", not a " +
                (wanted ? wanted->Name() : std::string("type it can be used as")));
 }

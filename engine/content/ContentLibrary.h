@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -29,10 +30,9 @@ class TypeRegistry;
 
 class ContentLibrary : public SceneSource {
 public:
-    /// A library reading types from `registry`; nothing is open yet.
+    /// A library reading types from `registry` (usually the engine's, Engine::Types), which must
+    /// outlive it; nothing is open yet.
     explicit ContentLibrary(const TypeRegistry& registry);
-    /// A library reading types from the process-wide registry.
-    ContentLibrary();
     ~ContentLibrary() override;
     ContentLibrary(const ContentLibrary&) = delete;
     ContentLibrary& operator=(const ContentLibrary&) = delete;
@@ -105,7 +105,7 @@ private:
     ContentSource* SourceOf(std::string_view key) const;
     bool ReadBuildList();
     bool ReadLayerNames();
-    void LogWrongType(const std::string& key, const DataAsset& asset, const TypeInfo* wanted) const;
+    void LogWrongType(const std::string& key, const DataAsset& asset, const std::type_info& wanted) const;
 
     const TypeRegistry& registry_;
     std::string root_;
@@ -124,7 +124,7 @@ T* ContentLibrary::LoadAsset(const std::string& key) {
     DataAsset* asset = LoadAsset(key);
     T* typed = dynamic_cast<T*>(asset);
     if (asset && !typed)
-        LogWrongType(key, *asset, TypeOf<T>());
+        LogWrongType(key, *asset, typeid(T));
     return typed;
 }
 

@@ -23,27 +23,27 @@ public:
     ContentOperation() = default;
     explicit ContentOperation(std::shared_ptr<ContentOperationState> state) : state_(std::move(state)) {}
 
-    bool isDone() const { return operation().isDone(); }
-    AsyncOperation::Status status() const { return operation().status(); }
-    bool succeeded() const { return operation().succeeded(); }
+    bool isDone() const { return Operation().isDone(); }
+    AsyncOperation::Status status() const { return Operation().status(); }
+    bool succeeded() const { return Operation().succeeded(); }
     /// The error's message when failed; empty otherwise.
-    const std::string& error() const { return operation().error(); }
+    const std::string& error() const { return Operation().error(); }
     /// Why it failed (None when it has not): what the player is told depends on it.
     ContentFailure failure() const { return state_ ? state_->failure : ContentFailure::Content; }
     /// Downloaded over total bytes, 0..1; 1 once done.
-    float progress() const { return operation().progress(); }
+    float progress() const { return Operation().progress(); }
     /// Bytes of this operation's downloads so far (what a loading bar shows).
     int64_t downloadedBytes() const { return state_ ? state_->downloadedBytes : 0; }
     /// Bytes this operation has to download; 0 until the cache is checked, and when all is cached.
     int64_t totalBytes() const { return state_ ? state_->totalBytes : 0; }
     /// The entry key or label asked for.
-    const std::string& keyOrLabel() const {
+    const std::string& KeyOrLabel() const {
         static const std::string kNone;
         return state_ ? state_->keyOrLabel : kNone;
     }
 
     /// The result once succeeded; a null or zero value before and on failure.
-    T result() const {
+    T Result() const {
         if (!state_ || !succeeded())
             return T{};
         if constexpr (std::is_same_v<T, int64_t>)
@@ -57,7 +57,7 @@ public:
     }
 
     /// The operation as the engine sees it: to wait for in a routine (WaitForOperation).
-    AsyncOperation operation() const { return state_ ? state_->operation : AsyncOperation(); }
+    AsyncOperation Operation() const { return state_ ? state_->operation : AsyncOperation(); }
     /// Runs `callback` on the main thread when the operation completes (at the next completion point
     /// when it is already done).
     void OnCompleted(std::function<void(const ContentOperation&)> callback) const {
@@ -65,12 +65,12 @@ public:
         // alive; the service keeps the state until the completion callbacks have run.
         if (isDone()) {
             ContentOperation self = *this;
-            operation().OnCompleted(
+            Operation().OnCompleted(
                 [self, callback = std::move(callback)](const AsyncOperation&) { callback(self); });
             return;
         }
         std::weak_ptr<ContentOperationState> weak = state_;
-        operation().OnCompleted([weak, callback = std::move(callback)](const AsyncOperation&) {
+        Operation().OnCompleted([weak, callback = std::move(callback)](const AsyncOperation&) {
             if (auto state = weak.lock())
                 callback(ContentOperation(std::move(state)));
         });

@@ -140,6 +140,8 @@ public:
 
     Json Fields(const TypeInfo& type, void* owner) {
         Json j = Json::object();
+        // Records and enums are looked up in the registry the written type belongs to.
+        registry_ = &type.Registry();
         for (const FieldInfo* field : type.AllFields())
             j[field->name] = FieldValue(field->Address(owner), *field->type, field->name);
         return j;
@@ -188,13 +190,14 @@ public:
         case FieldKind::Enum: {
             int value;
             std::memcpy(&value, address, sizeof(int));
-            for (auto& [n, v] : type.enumInfo->values)
-                if (v == value)
-                    return n;
+            if (const EnumInfo* info = registry_->EnumOf(type))
+                for (auto& [n, v] : info->values)
+                    if (v == value)
+                        return n;
             return value;
         }
         case FieldKind::Record: {
-            const TypeInfo* record = type.recordType ? *type.recordType : nullptr;
+            const TypeInfo* record = registry_->RecordOf(type);
             if (!record) {
                 Warn("the record type of field \"" + name + "\" is not registered; it is written empty");
                 return Json::object();
@@ -306,6 +309,7 @@ private:
     }
 
     const LayerNames& layers_;
+    const TypeRegistry* registry_ = nullptr;
     std::unordered_map<const engine::Object*, Member> members_;
     std::vector<const GameObject*> order_;
     bool marking_ = false;

@@ -6,7 +6,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeInfo.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <unordered_map>
 #include <utility>
@@ -63,11 +63,15 @@ public:
 
     /// Copies the fields of every copied component, now that every copy exists.
     void CopyFields() {
-        for (auto [from, to] : components_)
-            for (const FieldInfo* field : from->Type()->AllFields())
+        for (auto [from, to] : components_) {
+            // Records are looked up in the registry the component's type belongs to.
+            const TypeInfo& type = *from->Type();
+            registry_ = &type.Registry();
+            for (const FieldInfo* field : type.AllFields())
                 CopyValue(field->Address(static_cast<Object*>(to)),
                           field->Address(const_cast<Object*>(static_cast<const Object*>(from))),
                           *field->type);
+        }
     }
 
 private:
@@ -79,7 +83,7 @@ private:
     void CopyValue(void* to, void* from, const FieldType& type) {
         switch (type.kind) {
         case FieldKind::Record:
-            if (const TypeInfo* record = type.recordType ? *type.recordType : nullptr) {
+            if (const TypeInfo* record = registry_->RecordOf(type)) {
                 // Field by field, so that references inside the record are re-pointed too.
                 for (const FieldInfo* field : record->AllFields())
                     CopyValue(field->Address(to), field->Address(from), *field->type);
@@ -117,6 +121,7 @@ private:
     }
 
     GameObject* root_ = nullptr;
+    const TypeRegistry* registry_ = nullptr;
     std::unordered_map<const Object*, Object*> copies_;
     std::vector<std::pair<const Component*, Component*>> components_;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <algorithm>
 #include <cassert>
@@ -13,14 +14,11 @@ namespace {
 
 Engine* gCurrent = nullptr;
 
-struct PostedQueue {
-    std::mutex mutex;
-    std::vector<std::function<void()>> calls;
-};
-PostedQueue& Posted() {
-    static PostedQueue q;
-    return q;
-}
+// Guards every engine's queue of posted calls and which queue is the current engine's, so that a
+// call posted from a transfer thread while an engine ends is either in that engine's queue (and
+// dropped with it) or dropped, never queued for the next engine.
+std::mutex gPostMutex;
+std::vector<std::function<void()>>* gPostQueue = nullptr;
 
 class RoutineHostBehaviour final : public Behaviour {};
 
@@ -33,13 +31,19 @@ constexpr int kMaxEndOfFrameRounds = 64;
 // ---------------------------------------------------------------------------------------------------
 // Construction and the frame loop
 
-Engine::Engine() : lifecycle_(routines_) {
+Engine::Engine() : Engine(nullptr) {}
+
+Engine::Engine(TypeRegistry& types) : Engine(&types) {}
+
+Engine::Engine(TypeRegistry* types)
+    : ownTypes_(types ? nullptr : std::make_unique<TypeRegistry>()), types_(types ? types : ownTypes_.get()),
+      lifecycle_(routines_, *types_) {
     if (gCurrent)
         Log::Error("A second engine was created while another is current; the new one takes over.");
     gCurrent = this;
     Service<Time::Clock>(); // first, so that it goes last
-    std::lock_guard lock(Posted().mutex);
-    Posted().calls.clear();
+    std::lock_guard lock(gPostMutex);
+    gPostQueue = &posted_;
 }
 
 Engine::~Engine() {
@@ -52,8 +56,13 @@ Engine::~Engine() {
         services_.pop_back();
     if (gCurrent == this)
         gCurrent = nullptr;
-    std::lock_guard lock(Posted().mutex);
-    Posted().calls.clear();
+    std::vector<std::function<void()>> dropped;
+    {
+        std::lock_guard lock(gPostMutex);
+        if (gPostQueue == &posted_)
+            gPostQueue = nullptr;
+        dropped.swap(posted_);
+    }
 }
 
 Engine& Engine::Current() {
@@ -150,15 +159,16 @@ void Engine::ProcessEndOfFrame() {
 }
 
 void Engine::Post(std::function<void()> call) {
-    std::lock_guard lock(Posted().mutex);
-    Posted().calls.push_back(std::move(call));
+    std::lock_guard lock(gPostMutex);
+    if (gPostQueue)
+        gPostQueue->push_back(std::move(call));
 }
 
 void Engine::DrainPosted() {
     std::vector<std::function<void()>> calls;
     {
-        std::lock_guard lock(Posted().mutex);
-        calls.swap(Posted().calls);
+        std::lock_guard lock(gPostMutex);
+        calls.swap(posted_);
     }
     for (auto& call : calls)
         Guarded("Completion", nullptr, [&] { call(); });
@@ -493,6 +503,20 @@ Behaviour& Engine::RoutineHost() {
         DontDestroyOnLoad(go);
     }
     return *routineHost_;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Types in use
+
+const TypeInfo* TypeInUse(const std::type_info& type) {
+    Engine* e = Engine::TryCurrent();
+    return e ? e->Types().Find(std::type_index(type)) : nullptr;
+}
+
+std::string EnumNameInUse(const std::type_info& type, int value) {
+    Engine* e = Engine::TryCurrent();
+    const EnumInfo* info = e ? e->Types().FindEnum(std::type_index(type)) : nullptr;
+    return info ? info->NameOf(value) : std::to_string(value);
 }
 
 } // namespace engine

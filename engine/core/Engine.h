@@ -26,7 +26,10 @@
 //
 // The objects, their hierarchy and the lifecycle flags belong to the lifecycle scheduler
 // (LifecycleScheduler.h); the engine runs its phases in this order and owns scene loading, hooks,
-// routines, delayed calls and services.
+// routines, delayed calls, the queue of posted calls and services.
+//
+// Everything of a run belongs to its engine: the type registry in use, the clock, the posted calls
+// and every service (Service<T>), so a new engine is a fresh world.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -53,7 +56,11 @@ public:
     enum class Hook { FixedStep, Input, Tweens, Animation, Layout, Render, FrameEnd };
     using HookId = int;
 
+    /// An engine with a registry of its own, holding the core types only.
     Engine();
+    /// An engine whose objects are typed from `types`, which must outlive it (the registry a run
+    /// shares between its content loader and its engine).
+    explicit Engine(TypeRegistry& types);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -147,12 +154,18 @@ public:
     bool IsBuilding() const { return lifecycle_.IsBuilding(); }
 
     // ---- asynchronous completions
-    /// Queues `call` for the completion point of the frame; safe from any thread.
+    /// Queues `call` for the completion point of the current engine's frame; safe from any thread.
+    /// Each engine has its own queue: calls still queued when it ends are dropped, never run by the
+    /// next engine, and a call posted while no engine is current is dropped.
     static void Post(std::function<void()> call);
 
     // ---- application events, from the driver
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
+
+    /// The registry this engine types its objects from (TypeOf<T>, AddComponent<T>).
+    TypeRegistry& Types() { return *types_; }
+    const TypeRegistry& Types() const { return *types_; }
 
     RoutineScheduler& Routines() { return routines_; }
     InvokeScheduler& Invokes() { return invokes_; }
@@ -172,6 +185,8 @@ public:
     size_t GameObjectCount() const { return lifecycle_.GameObjectCount(); }
 
 private:
+    explicit Engine(TypeRegistry* types);
+
     using SceneData = LifecycleScheduler::SceneData;
     struct PendingLoad {
         SceneRequest request;
@@ -191,6 +206,9 @@ private:
     void RunHooks(Hook hook);
     void DrainPosted();
 
+    // The registry goes last: every object typed from it goes before.
+    std::unique_ptr<TypeRegistry> ownTypes_;
+    TypeRegistry* types_;
     // Declared before the scheduler, which holds a reference to it and goes first.
     RoutineScheduler routines_;
     InvokeScheduler invokes_;
@@ -202,6 +220,7 @@ private:
     HookId nextHookId_ = 1;
     bool betweenFrames_ = true;
     Ref<Behaviour> routineHost_;
+    std::vector<std::function<void()>> posted_; // guarded by the posting lock (Engine.cpp)
     std::vector<std::pair<const void*, std::shared_ptr<void>>> services_;
 };
 

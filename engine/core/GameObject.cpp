@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <algorithm>
 
@@ -38,7 +39,7 @@ std::vector<Component*> GameObject::components() const {
 Component* GameObject::AddComponent(const TypeInfo& type) {
     if (type.Kind() != TypeKind::Component || !type.CanCreate())
         return nullptr;
-    if (const TypeInfo* transform = TypeOf<Transform>(); transform && type.IsA(*transform)) {
+    if (const TypeInfo* transform = type.Registry().Find<Transform>(); transform && type.IsA(*transform)) {
         Log::Error("\"" + name() + "\" already has its transform; a second one is not added.");
         return nullptr;
     }

@@ -104,7 +104,7 @@ T* GameObject::AddComponent(Args&&... args) {
     static_assert(!std::is_base_of_v<Transform, T>, "every object already has its one transform");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
-    if (const TypeInfo* type = TypeOfComponent<T>())
+    if (const TypeInfo* type = TypeOf<T>())
         raw->SetType(type);
     Attach(std::move(component), Component::CallbacksOf<T>());
     return raw;

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeInfo.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <algorithm>
 
@@ -34,7 +34,9 @@ void MoveInList(std::vector<T>& list, T item, int index) {
 
 } // namespace
 
-LifecycleScheduler::LifecycleScheduler(RoutineScheduler& routines) : routines_(routines) {}
+LifecycleScheduler::LifecycleScheduler(RoutineScheduler& routines, const TypeRegistry& types)
+    : routines_(routines), gameObjectType_(types.Find<GameObject>()),
+      transformType_(types.Find<Transform>()) {}
 
 LifecycleScheduler::~LifecycleScheduler() {
     Clear();
@@ -92,10 +94,10 @@ LifecycleScheduler::SceneData& LifecycleScheduler::PersistentScene() {
 
 GameObject* LifecycleScheduler::CreateGameObject(std::string name, SceneData& scene) {
     auto transform = std::make_unique<Transform>();
-    transform->SetType(TypeOf<Transform>());
+    transform->SetType(transformType_);
     Transform* t = transform.get();
     auto go = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
-    go->SetType(TypeOf<GameObject>());
+    go->SetType(gameObjectType_);
     GameObject* raw = go.get();
     t->gameObject_ = raw;
     raw->transform_ = t;

@@ -27,6 +27,8 @@ class Component;
 class GameObject;
 class RoutineScheduler;
 class Transform;
+class TypeInfo;
+class TypeRegistry;
 
 class LifecycleScheduler {
 public:
@@ -41,7 +43,8 @@ public:
         std::vector<GameObject*> roots;
     };
 
-    explicit LifecycleScheduler(RoutineScheduler& routines);
+    /// A scheduler whose new objects and transforms are typed from `types`.
+    LifecycleScheduler(RoutineScheduler& routines, const TypeRegistry& types);
     ~LifecycleScheduler();
     LifecycleScheduler(const LifecycleScheduler&) = delete;
     LifecycleScheduler& operator=(const LifecycleScheduler&) = delete;
@@ -144,6 +147,8 @@ private:
     static void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
 
     RoutineScheduler& routines_;
+    const TypeInfo* gameObjectType_;
+    const TypeInfo* transformType_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::unique_ptr<SceneData>> scenes_; // load order; the persistent scene is kept apart
     std::unique_ptr<SceneData> persistent_;

@@ -62,15 +62,15 @@ enum class RefKind { GameObject, Component, Asset, Any };
 struct FieldType {
     FieldKind kind = FieldKind::Int;
     std::string name; // for messages: "float", "ARExperience", "array of ARExperience"
-    const EnumInfo* enumInfo = nullptr;
-    const TypeInfo* const* recordType = nullptr; // the registered record, once registered
+    const std::type_info* enumType = nullptr;   // Enum: the C++ enum, looked up in the registry in use
+    const std::type_info* recordType = nullptr; // Record: the C++ struct, looked up in the registry in use
     const FieldType* element = nullptr;
     size_t (*arraySize)(const void* array) = nullptr;
     void (*arrayResize)(void* array, size_t size) = nullptr;
     void* (*arrayAt)(void* array, size_t index) = nullptr;
     RefKind refKind = RefKind::Any;
     bool (*accepts)(const Object* object) = nullptr; // ObjectRef: is the object of the right type
-    const TypeInfo* const* refType = nullptr;        // ObjectRef: the registered target type, once registered
+    const std::type_info* refType = nullptr;         // ObjectRef: the C++ target type
     ObjectId (*getRef)(const void* field) = nullptr; // ObjectRef: the id the reference holds
     void (*setRef)(void* field, ObjectId id) = nullptr;
     EventBase* (*asEvent)(void* field) = nullptr;
@@ -120,6 +120,8 @@ public:
 
     const std::string& Name() const { return name_; }
     TypeKind Kind() const { return kind_; }
+    /// The registry this type was registered in: its bases, records and enums are looked up there.
+    const TypeRegistry& Registry() const { return *registry_; }
     /// The registered base type, looked up in this type's registry when first needed, so a base may be
     /// registered after the types derived from it. A base that is still not registered when it is
     /// needed is logged once as an error naming both types; the type then has its own fields only.
@@ -165,35 +167,25 @@ private:
 /// The C++ name of `type` as written ("Tovik::UI::PopUp"), for messages.
 std::string ReadableTypeName(const std::type_info& type);
 
-/// The TypeInfo of C++ type T in the process-wide registry (TypeRegistry::Global), or null when T is not
-/// registered there. Objects made in code are typed from it; another registry keeps its own table.
-template <class T>
-const TypeInfo*& TypeSlot() {
-    static const TypeInfo* slot = nullptr;
-    return slot;
-}
+/// The TypeInfo of C++ type `type` in the registry in use (the current engine's, Engine::Types), or
+/// null when no engine is current or the type is not registered there.
+const TypeInfo* TypeInUse(const std::type_info& type);
+/// The registered name of `value` of enum `type` in the registry in use; its decimal text when the
+/// enum is not registered there or the value has no name.
+std::string EnumNameInUse(const std::type_info& type, int value);
 
-template <class T>
-const TypeInfo* TypeOfComponent() {
-    return TypeSlot<T>();
-}
-
+/// The TypeInfo of C++ type T in the registry in use (see TypeInUse). Objects made in code are typed
+/// from it; a registry given to a content loader is asked directly.
 template <class T>
 const TypeInfo* TypeOf() {
-    return TypeSlot<T>();
+    return TypeInUse(typeid(T));
 }
 
-/// The enum information of enum T, filled when T is registered.
-template <class T>
-EnumInfo& EnumSlot() {
-    static EnumInfo info;
-    return info;
-}
-
-/// The registered name of an enum value ("Single", "Game1"), its decimal text when it has none.
+/// The registered name of an enum value ("Single", "Game1") in the registry in use, its decimal text
+/// when it has none.
 template <class E>
 std::string EnumName(E value) {
-    return EnumSlot<E>().NameOf(static_cast<int>(value));
+    return EnumNameInUse(typeid(E), static_cast<int>(value));
 }
 
 } // namespace engine

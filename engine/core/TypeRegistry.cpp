@@ -6,15 +6,6 @@ TypeRegistry::TypeRegistry() {
     RegisterCoreTypes(*this);
 }
 
-TypeRegistry::TypeRegistry(GlobalTag) : global_(true) {
-    RegisterCoreTypes(*this);
-}
-
-TypeRegistry& TypeRegistry::Global() {
-    static TypeRegistry registry{GlobalTag{}};
-    return registry;
-}
-
 TypeInfo* TypeRegistry::Insert(std::unique_ptr<TypeInfo> info, std::type_index type) {
     TypeInfo* raw = info.get();
     raw->registry_ = this;
@@ -29,10 +20,29 @@ TypeBuilder<GameObject> TypeRegistry::GameObjectType() {
         return TypeBuilder<GameObject>(nullptr);
     auto info = std::make_unique<TypeInfo>("GameObject", TypeKind::GameObject);
     info->isInstance_ = [](const Object* o) { return dynamic_cast<const GameObject*>(o) != nullptr; };
-    TypeInfo* raw = Insert(std::move(info), typeid(GameObject));
-    if (global_)
-        TypeSlot<GameObject>() = raw;
-    return TypeBuilder<GameObject>(raw);
+    return TypeBuilder<GameObject>(Insert(std::move(info), typeid(GameObject)));
+}
+
+EnumInfo* TypeRegistry::AddEnum(std::string name, std::type_index type) {
+    auto [it, added] = enums_.try_emplace(type);
+    if (!added)
+        return nullptr; // already registered
+    it->second = std::make_unique<EnumInfo>();
+    it->second->name = std::move(name);
+    return it->second.get();
+}
+
+const EnumInfo* TypeRegistry::FindEnum(std::type_index type) const {
+    auto it = enums_.find(type);
+    return it == enums_.end() ? nullptr : it->second.get();
+}
+
+const TypeInfo* TypeRegistry::RecordOf(const FieldType& type) const {
+    return type.recordType ? Find(std::type_index(*type.recordType)) : nullptr;
+}
+
+const EnumInfo* TypeRegistry::EnumOf(const FieldType& type) const {
+    return type.enumType ? FindEnum(std::type_index(*type.enumType)) : nullptr;
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {

@@ -13,10 +13,13 @@
 //   }
 //
 // Order does not matter: a type may be registered before its base (the base is looked up when first
-// needed, see TypeInfo::Base), and record and reference fields find their types when they are read.
-// Each registry holds its own table and starts with the core types (GameObject, Component, Behaviour,
-// Transform), which every other type derives from. The process-wide registry (Global) is the one that
-// types objects made in code (TypeOf<T>).
+// needed, see TypeInfo::Base), and record and enum fields find their types when they are read.
+// Each registry holds its own table (types, records and enums) and starts with the core types
+// (GameObject, Component, Behaviour, Transform), which every other type derives from; a registry sees
+// only what was registered in it. There is no process-wide registry: each engine has one (its own, or
+// one it is given; Engine::Types), which types the objects made in code (TypeOf<T>), and a content
+// loader is handed the registry it reads with. Cloning and writing look records and enums up in the
+// registry of the object's own type.
 //
 // Field types: bool, int, float, double, std::string, the maths vectors, Quaternion, Color, registered
 // enums, registered records, std::vector of any of these, Ref<T> to game objects, components and data
@@ -99,7 +102,7 @@ FieldType MakeFieldType() {
     } else if constexpr (std::is_enum_v<T>) {
         static_assert(sizeof(T) == sizeof(int), "registered enums are stored as int");
         t.kind = FieldKind::Enum;
-        t.enumInfo = &EnumSlot<T>();
+        t.enumType = &typeid(T);
         t.name = "enum";
     } else if constexpr (std::is_base_of_v<AssetReference, T>) {
         t.kind = FieldKind::AssetReference, t.name = "content reference";
@@ -115,7 +118,7 @@ FieldType MakeFieldType() {
                     : std::is_base_of_v<DataAsset, Target>         ? RefKind::Asset
                                                                    : RefKind::Any;
         t.accepts = [](const Object* o) { return dynamic_cast<const Target*>(o) != nullptr; };
-        t.refType = &TypeSlot<Target>();
+        t.refType = &typeid(Target);
         t.getRef = [](const void* f) { return static_cast<const T*>(f)->Id(); };
         t.setRef = [](void* f, ObjectId id) { *static_cast<T*>(f) = T::FromId(id); };
         t.name = "reference";
@@ -130,7 +133,7 @@ FieldType MakeFieldType() {
     } else {
         static_assert(std::is_class_v<T>, "unsupported field type");
         t.kind = FieldKind::Record;
-        t.recordType = &TypeSlot<T>();
+        t.recordType = &typeid(T);
         t.name = "record";
     }
     return t;
@@ -286,9 +289,6 @@ public:
     TypeRegistry(const TypeRegistry&) = delete;
     TypeRegistry& operator=(const TypeRegistry&) = delete;
 
-    /// The process-wide registry.
-    static TypeRegistry& Global();
-
     /// Registers component type T, derived from Base (Behaviour unless given; registered before or
     /// after T).
     template <class T, class Base = Behaviour>
@@ -316,13 +316,11 @@ public:
     /// Registers the game object type itself (for methods such as SetActive).
     TypeBuilder<GameObject> GameObjectType();
 
+    /// Registers enum E under `name`, its values added through the builder.
     template <class E>
     EnumBuilder<E> Enum(std::string name) {
-        EnumInfo& info = EnumSlot<E>();
-        if (!info.name.empty())
-            return EnumBuilder<E>(nullptr);
-        info.name = std::move(name);
-        return EnumBuilder<E>(&info);
+        static_assert(std::is_enum_v<E>);
+        return EnumBuilder<E>(AddEnum(std::move(name), typeid(E)));
     }
 
     /// The type registered under `name`, or null.
@@ -334,11 +332,15 @@ public:
         return Find(std::type_index(typeid(T)));
     }
     std::vector<const TypeInfo*> Types() const;
+    /// The enum registered for C++ enum `type`, or null.
+    const EnumInfo* FindEnum(std::type_index type) const;
+
+    /// The registered record type of a Record field type, or null when it is not registered here.
+    const TypeInfo* RecordOf(const FieldType& type) const;
+    /// The registered enum of an Enum field type, or null when it is not registered here.
+    const EnumInfo* EnumOf(const FieldType& type) const;
 
 private:
-    struct GlobalTag {};
-    explicit TypeRegistry(GlobalTag);
-
     template <class T, class Base>
     TypeInfo* Add(std::string name, TypeKind kind) {
         if (byType_.contains(std::type_index(typeid(T))))
@@ -353,17 +355,16 @@ private:
             if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
                 info->factory_ = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
         }
-        TypeInfo* raw = Insert(std::move(info), typeid(T));
-        if (global_)
-            TypeSlot<T>() = raw;
-        return raw;
+        return Insert(std::move(info), typeid(T));
     }
     TypeInfo* Insert(std::unique_ptr<TypeInfo> info, std::type_index type);
+    /// The new enum's information, or null when `type` is registered already.
+    EnumInfo* AddEnum(std::string name, std::type_index type);
 
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::map<std::string, TypeInfo*, std::less<>> byName_;
     std::unordered_map<std::type_index, TypeInfo*> byType_;
-    bool global_ = false;
+    std::unordered_map<std::type_index, std::unique_ptr<EnumInfo>> enums_;
 };
 
 /// Registers the core module's own types (game objects, transforms, components, behaviours); every

@@ -26,7 +26,7 @@ Ping& Ping::operator=(Ping&& other) noexcept {
     return *this;
 }
 
-const std::string& Ping::address() const {
+const std::string& Ping::Address() const {
     static const std::string kNone;
     return state_ ? state_->address : kNone;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// One ping of an address, read by polling: isDone() turns true once the host answered, and time() then
+// One ping of an address, read by polling: isDone() turns true once the host answered, and TimeMs() then
 // holds the round trip. Starting never blocks; the probe runs on a background thread (or on the
 // simulated network, see SimulatedNetwork) and the answer is applied on the main thread at a frame's
 // completion point (see PingService). A ping that gets no answer, within 10 s with the real network,
@@ -30,9 +30,9 @@ public:
     /// True once an answer came; stays false for a ping that is never answered or was cancelled first.
     bool isDone() const { return state_ && state_->done; }
     /// Round trip in whole milliseconds once done; -1 until then.
-    int time() const { return state_ ? state_->timeMs : -1; }
+    int TimeMs() const { return state_ ? state_->timeMs : -1; }
     /// The address as given.
-    const std::string& address() const;
+    const std::string& Address() const;
 
     /// Abandons the ping: it keeps what it reads now and stops waiting for an answer.
     void Cancel();

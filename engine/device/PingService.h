@@ -53,7 +53,7 @@ public:
 
     /// The address a connectivity check pings: set by the program at start-up (the content server's
     /// host, or loopback when the content comes from a local folder); loopback until then.
-    const std::string& probeAddress() const { return probeAddress_; }
+    const std::string& ProbeAddress() const { return probeAddress_; }
     void SetProbeAddress(std::string address) { probeAddress_ = std::move(address); }
 
 private:

@@ -86,8 +86,8 @@ void Input::RemoveTouchSimulationUser() {
     State().RemoveTouchSimulationUser();
 }
 
-bool Input::touchSimulation() {
-    return State().touchSimulation();
+bool Input::IsTouchSimulationOn() {
+    return State().IsTouchSimulationOn();
 }
 
 } // namespace engine

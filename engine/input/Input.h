@@ -61,7 +61,7 @@ public:
     /// The same as SetTouchSimulation(false).
     static void RemoveTouchSimulationUser();
     /// Whether mouse button 0 currently acts as a touch.
-    static bool touchSimulation();
+    static bool IsTouchSimulationOn();
 
 private:
     static InputState& State();

@@ -65,7 +65,7 @@ public:
 
     /// Takes the queued events, oldest first, leaving the queue empty.
     std::vector<Event> Take();
-    bool empty() const { return events_.empty(); }
+    bool IsEmpty() const { return events_.empty(); }
 
 private:
     void Push(Event::Kind kind, int id, Vector2 position, float amount = 0, std::string text = {});

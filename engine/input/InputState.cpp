@@ -146,7 +146,7 @@ void InputState::Apply() {
     changes_.clear();
     pressedThisFrame_.clear();
 
-    if (simulatedTouchDown_ && !touchSimulation()) {
+    if (simulatedTouchDown_ && !IsTouchSimulationOn()) {
         FingerCancel(kMousePointerId);
         simulatedTouchDown_ = false;
         mouseTouchCanceled_ = true; // a touch the system took away stays away until the next press
@@ -219,7 +219,7 @@ bool InputState::ApplyOrDefer(const InputFeed::Event& e, std::vector<Vector2>& f
         pressedThisFrame_.push_back({'m', e.id, {}});
         if (e.id == 0) {
             mouseTouchCanceled_ = false;
-            if (touchSimulation()) {
+            if (IsTouchSimulationOn()) {
                 simulatedTouchDown_ = true;
                 FingerDown(kMousePointerId, e.position);
             } else {

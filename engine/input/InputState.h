@@ -89,7 +89,7 @@ public:
     /// Characters typed this frame.
     const std::string& inputString() const { return inputString_; }
     /// Pointer presses, moves and releases of this frame in order.
-    const std::vector<PointerChange>& pointerChanges() const { return changes_; }
+    const std::vector<PointerChange>& PointerChanges() const { return changes_; }
 
     /// Raised in the Input phase for each touch that ends (a simulated one included), with its last
     /// position in pixels, after the frame's input has been applied.
@@ -104,7 +104,7 @@ public:
     void AddTouchSimulationUser() { ++simulationUsers_; }
     /// Removes one user; a removal with no user left is ignored with a warning.
     void RemoveTouchSimulationUser();
-    bool touchSimulation() const { return simulationUsers_ > 0; }
+    bool IsTouchSimulationOn() const { return simulationUsers_ > 0; }
 
 private:
     struct PressKey {

@@ -18,23 +18,24 @@ std::optional<std::string> LocationSourceOption::Parse(std::string_view value, L
     const std::string quoted = "--gps " + std::string(value) + ": ";
     const size_t colon = value.find(':');
     const std::string_view kind = value.substr(0, colon);
-    const std::optional<std::string_view> rest =
-        colon == std::string_view::npos ? std::nullopt : std::optional(value.substr(colon + 1));
+    // A plain flag and view rather than an optional view: g++ 12's optimiser misreads the latter.
+    const bool hasRest = colon != std::string_view::npos;
+    const std::string_view rest = hasRest ? value.substr(colon + 1) : std::string_view();
     LocationSourceOption parsed;
     if (value.empty())
         return "--gps needs a source: " + std::string(kForms);
     if (kind == "simulated") {
-        if (rest)
+        if (hasRest)
             return quoted + "simulated takes no value";
         parsed.kind = Kind::Simulated;
     } else if (kind == "gpx") {
-        if (!rest || rest->empty())
+        if (rest.empty())
             return quoted + "gpx needs a file, as gpx:FILE";
         parsed.kind = Kind::Gpx;
-        parsed.file = std::string(*rest);
+        parsed.file = std::string(rest);
     } else if (kind == "gpsd") {
         parsed.kind = Kind::Gpsd;
-        std::string_view address = rest.value_or("");
+        std::string_view address = rest;
         std::string_view host;
         std::optional<std::string_view> port;
         if (address.starts_with('[')) {

@@ -99,9 +99,4 @@ Vector3 Random::OnUnitSphere() {
     }
 }
 
-Random& Random::Global() {
-    static Random global;
-    return global;
-}
-
 } // namespace engine

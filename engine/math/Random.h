@@ -2,6 +2,8 @@
 // Seedable pseudo-random numbers: xoshiro128** (Blackman and Vigna), 128 bits of state, period 2^128 - 1,
 // seeded through SplitMix64. Fast and statistically sound for gameplay; not for anything secret. A
 // generator is not thread-safe: give each thread its own. Sequences are the same on every platform.
+// There is no process-wide generator: code without its own draws from its engine's,
+// Engine::Service<Random>(), which every engine starts seeded with 0, so that runs repeat.
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -31,10 +33,6 @@ public:
     Vector3 InsideUnitSphere();
     /// Uniform unit-length direction.
     Vector3 OnUnitSphere();
-
-    /// The process-wide generator for code without its own. Seeded with 0 at start so runs repeat; the
-    /// game (or a test) reseeds it with Seed(). Main thread only.
-    static Random& Global();
 
 private:
     uint32_t state_[4];

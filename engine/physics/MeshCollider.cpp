@@ -72,7 +72,7 @@ Collider::ShapeKey MeshCollider::Key() const {
     ShapeKey k;
     if (const Mesh* mesh = sharedMesh.Get()) {
         k.source = mesh;
-        k.version = mesh->version();
+        k.version = mesh->Version();
     } else {
         k.source = this;
         k.version = codeVersion_;

@@ -39,7 +39,7 @@ WorldPointerEvents::~WorldPointerEvents() {
 
 void WorldPointerEvents::Process() {
     // Copied: a handler may feed input or destroy objects, never change this frame's list.
-    const std::vector<InputState::PointerChange> changes = engine_->Service<InputState>().pointerChanges();
+    const std::vector<InputState::PointerChange> changes = engine_->Service<InputState>().PointerChanges();
     for (const InputState::PointerChange& change : changes) {
         using Kind = InputState::PointerChange::Kind;
         if (change.kind == Kind::Down)

@@ -503,7 +503,7 @@ void Mesh::Assign(Geometry g) const {
     ++version_;
 }
 
-const Mesh::Geometry& Mesh::geometry() const {
+const Mesh::Geometry& Mesh::MeshGeometry() const {
     LoadMeshFile();
     return geometry_;
 }

@@ -72,12 +72,12 @@ public:
     void SetGeometry(Geometry geometry);
 
     /// The geometry, read from `file` on first use.
-    const Geometry& geometry() const;
-    const std::vector<Vector3>& vertices() const { return geometry().vertices; }
-    const std::vector<Vector3>& normals() const { return geometry().normals; }
-    const std::vector<Vector2>& uv() const { return geometry().uv; }
-    const std::vector<uint32_t>& triangles() const { return geometry().triangles; }
-    const std::vector<SubMesh>& subMeshes() const { return geometry().subMeshes; }
+    const Geometry& MeshGeometry() const;
+    const std::vector<Vector3>& vertices() const { return MeshGeometry().vertices; }
+    const std::vector<Vector3>& normals() const { return MeshGeometry().normals; }
+    const std::vector<Vector2>& uv() const { return MeshGeometry().uv; }
+    const std::vector<uint32_t>& triangles() const { return MeshGeometry().triangles; }
+    const std::vector<SubMesh>& subMeshes() const { return MeshGeometry().subMeshes; }
     int vertexCount() const { return static_cast<int>(vertices().size()); }
     int triangleCount() const { return static_cast<int>(triangles().size() / 3); }
     int subMeshCount() const { return static_cast<int>(subMeshes().size()); }
@@ -86,7 +86,7 @@ public:
 
     /// Number of times the geometry was set (read from the file or given in code); a backend uploads
     /// again when it differs from what it last saw.
-    int version() const { return version_; }
+    int Version() const { return version_; }
 
 private:
     void Assign(Geometry geometry) const;

@@ -19,14 +19,14 @@ public:
     void DrawFrame() override;
 
     /// Frames drawn so far.
-    int frameCount() const { return frameCount_; }
+    int FrameCount() const { return frameCount_; }
     /// Renderers the last frame would have drawn, in look-up order (entries may read as null when their
     /// renderer was destroyed since).
-    const std::vector<Ref<Renderer>>& drawn() const { return drawn_; }
+    const std::vector<Ref<Renderer>>& Drawn() const { return drawn_; }
     /// Number of renderers the last frame would have drawn.
-    int drawnCount() const { return static_cast<int>(drawn_.size()); }
-    /// Sum of drawnCount over every frame so far.
-    long long totalDrawn() const { return totalDrawn_; }
+    int DrawnCount() const { return static_cast<int>(drawn_.size()); }
+    /// Sum of DrawnCount over every frame so far.
+    long long TotalDrawn() const { return totalDrawn_; }
     /// True when the last frame would have drawn `renderer`.
     bool WasDrawn(const Renderer* renderer) const;
 

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Mathf.h"
@@ -29,31 +30,37 @@ uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-std::string& ContentFolderValue() {
-    static std::string folder;
-    return folder;
+/// The folders of the current engine.
+struct Folders {
+    std::string content;
+    std::string media;
+};
+
+const Folders& ReadFolders() {
+    static const Folders kNone;
+    Engine* engine = Engine::TryCurrent();
+    return engine ? engine->Service<Folders>() : kNone;
 }
 
-std::string& MediaFolderValue() {
-    static std::string folder;
-    return folder;
+Folders& WriteFolders() {
+    return Engine::Current().Service<Folders>();
 }
 } // namespace
 
 void Texture::SetContentFolder(std::string folder) {
-    ContentFolderValue() = std::move(folder);
+    WriteFolders().content = std::move(folder);
 }
 
 const std::string& Texture::ContentFolder() {
-    return ContentFolderValue();
+    return ReadFolders().content;
 }
 
 void Texture::SetMediaFolder(std::string folder) {
-    MediaFolderValue() = std::move(folder);
+    WriteFolders().media = std::move(folder);
 }
 
 const std::string& Texture::MediaFolder() {
-    return MediaFolderValue();
+    return ReadFolders().media;
 }
 
 bool Texture::LoadImageFile() const {

@@ -25,7 +25,8 @@ public:
     /// A texture of `width` x `height` pixels (each at least 1) with a pixel buffer, all transparent black.
     static std::unique_ptr<Texture> Create(int width, int height);
 
-    /// The first folder a relative `file` is looked up in; empty is the working folder.
+    /// The first folder a relative `file` is looked up in; empty is the working folder. The folders
+    /// belong to the current engine: a new one starts with none, and the setters need one.
     static void SetContentFolder(std::string folder);
     static const std::string& ContentFolder();
     /// The second folder a relative `file` is looked up in, when it is not in the content folder; empty
@@ -53,7 +54,7 @@ public:
     /// Marks the pixel changes made so far as ready for the backends to upload.
     void Apply();
     /// Number of Apply calls so far; a backend re-uploads when it differs from what it last saw.
-    int version() const { return version_; }
+    int Version() const { return version_; }
     /// RGBA bytes, row by row from the bottom; empty without a pixel buffer.
     const std::vector<uint8_t>& pixelData() const { return pixels_; }
 

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 bool HasStarted(const TweenState& t) {
-    return t.phase() != TweenState::Phase::Waiting || t.Time() > 0;
+    return t.CurrentPhase() != TweenState::Phase::Waiting || t.Time() > 0;
 }
 
 void Refuse(const char* operation, const char* reason) {

@@ -17,7 +17,7 @@ Tween& Tween::SetEase(Ease ease) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (TweenState* s = Live(); s && s->phase() == TweenState::Phase::Waiting)
+    if (TweenState* s = Live(); s && s->CurrentPhase() == TweenState::Phase::Waiting)
         s->delay = std::max(0.0f, seconds);
     return *this;
 }
@@ -63,7 +63,7 @@ bool Tween::IsActive() const {
 }
 
 bool Tween::IsPlaying() const {
-    return state_ && state_->phase() == TweenState::Phase::Playing;
+    return state_ && state_->CurrentPhase() == TweenState::Phase::Playing;
 }
 
 float Tween::Elapsed() const {

@@ -50,7 +50,7 @@ public:
     TweenState* owner = nullptr;
 
     /// Where the tween is in its life.
-    Phase phase() const { return phase_; }
+    Phase CurrentPhase() const { return phase_; }
     /// Waiting or playing.
     bool IsActive() const { return phase_ == Phase::Waiting || phase_ == Phase::Playing; }
     /// Seconds on the own clock, delay included.

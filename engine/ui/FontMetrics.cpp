@@ -43,6 +43,9 @@ struct FontMetrics::Font {
 };
 
 const FontMetrics& FontMetrics::Default() {
+    // Process-wide rather than per engine: it is only a cache of the immutable tables of one fixed
+    // system file, holds no setting of a run and never changes once read, so every engine would read
+    // the very same metrics (and reading them costs a few milliseconds).
     static const FontMetrics metrics(kDefaultFontFile);
     return metrics;
 }
@@ -82,7 +85,7 @@ FontMetrics::FontMetrics(const std::string& path) {
 
 FontMetrics::~FontMetrics() = default;
 
-bool FontMetrics::hasFont() const {
+bool FontMetrics::HasFont() const {
     return font_ != nullptr;
 }
 

@@ -18,7 +18,8 @@ public:
     /// The font every text uses.
     static constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-    /// The process-wide metrics of kDefaultFontFile, read once on first use.
+    /// The metrics of kDefaultFontFile, read once on first use and shared by every engine (a cache of
+    /// the file's immutable data; nothing of a run is kept in it).
     static const FontMetrics& Default();
 
     /// Reads the font file at `path` (a TrueType file); on failure logs one error and falls back to
@@ -29,7 +30,7 @@ public:
     FontMetrics& operator=(const FontMetrics&) = delete;
 
     /// Whether the font file was read (false: the estimate is in use).
-    bool hasFont() const;
+    bool HasFont() const;
     /// Distance between baselines of consecutive lines at `fontSize`: ascent - descent + line gap.
     float LineHeight(float fontSize) const;
     /// Height above the baseline at `fontSize`.

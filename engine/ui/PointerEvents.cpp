@@ -181,7 +181,7 @@ void PointerEvents::Release(Pointer& p, Vector2 position, bool canceled) {
 void PointerEvents::Process() {
     InputState& input = engine_->Service<InputState>();
     // Copied: a handler may feed input or destroy objects, never change this frame's list.
-    const std::vector<InputState::PointerChange> changes = input.pointerChanges();
+    const std::vector<InputState::PointerChange> changes = input.PointerChanges();
     for (const InputState::PointerChange& change : changes) {
         using Kind = InputState::PointerChange::Kind;
         if (change.kind == Kind::Down) {

@@ -29,13 +29,13 @@ RectTransform& RectTransform::Ensure(GameObject& object) {
     return *object.AddComponent<RectTransform>();
 }
 
-Rect RectTransform::screenRect() const {
+Rect RectTransform::ScreenRect() const {
     return {rect_.x * scaleFactor_, rect_.y * scaleFactor_, rect_.width * scaleFactor_,
             rect_.height * scaleFactor_};
 }
 
 void RectTransform::GetWorldCorners(std::array<Vector3, 4>& corners) const {
-    const Rect r = screenRect();
+    const Rect r = ScreenRect();
     corners[0] = Vector3(r.xMin(), r.yMin(), 0);
     corners[1] = Vector3(r.xMin(), r.yMax(), 0);
     corners[2] = Vector3(r.xMax(), r.yMax(), 0);

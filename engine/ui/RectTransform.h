@@ -56,7 +56,7 @@ public:
     /// corner (scale applied); zero before the first layout.
     Rect rect() const { return rect_; }
     /// The same in screen pixels from the screen's lower-left corner.
-    Rect screenRect() const;
+    Rect ScreenRect() const;
     /// The laid-out size in its own units (scale not applied).
     Vector2 size() const { return size_; }
     /// The laid-out size along `axis` (0 horizontal, 1 vertical).
@@ -70,7 +70,7 @@ public:
     /// The canvas's scale factor at the last layout (screen pixels per canvas unit).
     float scaleFactor() const { return scaleFactor_; }
     /// Where pointer hits reach this element, canvas units: the masks above it (unbounded without).
-    Rect clipRect() const { return clip_; }
+    Rect ClipRect() const { return clip_; }
     /// Product of the scales of this object and its parents up to the canvas, at the last layout.
     Vector2 canvasScale() const { return canvasScale_; }
 

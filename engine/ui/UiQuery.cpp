@@ -10,7 +10,7 @@ std::optional<Vector2> UiQuery::CenterOnScreen(const GameObject& object) {
     const RectTransform* rt = object.GetComponent<RectTransform>();
     if (!rt || !object.activeInHierarchy() || !rt->IsLaidOut())
         return std::nullopt;
-    return rt->screenRect().center();
+    return rt->ScreenRect().center();
 }
 
 GameObject* UiQuery::TopmostTargetAt(Vector2 screenPosition) {

@@ -22,7 +22,7 @@ bool Walk(GameObject& object, bool blocks, const Search& s) {
         return true;
     const RectTransform* rt = object.GetComponent<RectTransform>();
     // A point outside this element's clip is outside its children's too.
-    if (!rt || !rt->IsLaidOut() || rt->canvas() != s.canvas || !rt->clipRect().Contains(s.point))
+    if (!rt || !rt->IsLaidOut() || rt->canvas() != s.canvas || !rt->ClipRect().Contains(s.point))
         return true;
     bool target = false;
     for (UiBehaviour* c : object.GetComponents<UiBehaviour>()) {

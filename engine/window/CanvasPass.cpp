@@ -92,9 +92,9 @@ void CanvasPass::DrawGraphics(GameObject& object) {
         if (color.a <= 0)
             continue;
         const float scale = rt->scaleFactor();
-        const Rect clip = rt->clipRect();
+        const Rect clip = rt->ClipRect();
         SetClip(Rect(clip.x * scale, clip.y * scale, clip.width * scale, clip.height * scale));
-        Rect rect = rt->screenRect();
+        Rect rect = rt->ScreenRect();
         if (const auto* image = dynamic_cast<const Image*>(graphic)) {
             const Texture* sprite = image->sprite.Get();
             const unsigned texture = resources_.TextureFor(sprite);
@@ -110,7 +110,7 @@ void CanvasPass::DrawGraphics(GameObject& object) {
             }
             const float fill = image->fillAmount();
             rect.width *= fill;
-            QueueQuad(rect, 0, 0, fill, 1, color, texture ? texture : resources_.whiteTexture(),
+            QueueQuad(rect, 0, 0, fill, 1, color, texture ? texture : resources_.WhiteTexture(),
                       GlResources::kColorMode);
         } else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) {
             const unsigned texture = resources_.TextureFor(raw->texture.Get());
@@ -118,7 +118,7 @@ void CanvasPass::DrawGraphics(GameObject& object) {
             if (texture)
                 QueueQuad(rect, uv.x, uv.y, uv.xMax(), uv.yMax(), color, texture, GlResources::kColorMode);
             else
-                QueueQuad(rect, 0, 0, 1, 1, color, resources_.whiteTexture(), GlResources::kColorMode);
+                QueueQuad(rect, 0, 0, 1, 1, color, resources_.WhiteTexture(), GlResources::kColorMode);
         } else if (const auto* text = dynamic_cast<const UiText*>(graphic)) {
             DrawText(*text, rect, color);
         }
@@ -126,9 +126,9 @@ void CanvasPass::DrawGraphics(GameObject& object) {
 }
 
 void CanvasPass::DrawText(const UiText& text, const Rect& rect, const Color& color) {
-    if (!resources_.glyphTexture() || text.text.empty())
+    if (!resources_.GlyphTexture() || text.text.empty())
         return;
-    const GlyphAtlas& atlas = resources_.atlas();
+    const GlyphAtlas& atlas = resources_.Atlas();
     const RectTransform* rt = text.gameObject().GetComponent<RectTransform>();
     const FontMetrics& metrics = FontMetrics::Default();
     // Canvas units to pixels, the objects' scale included.
@@ -161,7 +161,7 @@ void CanvasPass::DrawText(const UiText& text, const Rect& rect, const Color& col
             if (q.x1 > q.x0) {
                 const Rect glyph(pen + q.x0 * glyphScale, baseline - q.y1 * glyphScale,
                                  (q.x1 - q.x0) * glyphScale, (q.y1 - q.y0) * glyphScale);
-                QueueQuad(glyph, q.u0, q.v1, q.u1, q.v0, color, resources_.glyphTexture(),
+                QueueQuad(glyph, q.u0, q.v1, q.u1, q.v0, color, resources_.GlyphTexture(),
                           GlResources::kGlyphMode);
             }
             pen += q.advance * glyphScale;

@@ -36,7 +36,7 @@ public:
     void DrawFrame() override;
 
     /// Frames drawn so far.
-    int frameCount() const { return frameCount_; }
+    int FrameCount() const { return frameCount_; }
     /// The pixels of the game's screen in the frame drawn last (before it is presented): RGBA rows
     /// from the bottom, `width` x `height` of the screen.
     std::vector<uint8_t> ReadPixels(int& width, int& height) const;

@@ -21,12 +21,12 @@ GlResources::GlResources() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
     atlas_ = std::make_unique<GlyphAtlas>(FontMetrics::kDefaultFontFile);
-    if (atlas_->hasFont()) {
+    if (atlas_->HasFont()) {
         glGenTextures(1, &glyphTexture_);
         glBindTexture(GL_TEXTURE_2D, glyphTexture_);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED,
-                     GL_UNSIGNED_BYTE, atlas_->pixels().data());
+                     GL_UNSIGNED_BYTE, atlas_->Pixels().data());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -60,7 +60,7 @@ unsigned GlResources::TextureFor(const Texture* texture) {
     const int width = fromFile ? texture->imageWidth() : texture->width;
     const int height = fromFile ? texture->imageHeight() : texture->height;
     TextureEntry& entry = textures_[KeyOf(*texture)];
-    if (entry.id && entry.version == texture->version() && entry.width == width && entry.height == height)
+    if (entry.id && entry.version == texture->Version() && entry.width == width && entry.height == height)
         return entry.id;
     if (!entry.id)
         glGenTextures(1, &entry.id);
@@ -71,7 +71,7 @@ unsigned GlResources::TextureFor(const Texture* texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    entry.version = texture->version();
+    entry.version = texture->Version();
     entry.width = width;
     entry.height = height;
     return entry.id;

@@ -28,14 +28,14 @@ public:
     GlResources(const GlResources&) = delete;
     GlResources& operator=(const GlResources&) = delete;
 
-    unsigned whiteTexture() const { return whiteTexture_; }
+    unsigned WhiteTexture() const { return whiteTexture_; }
     /// The OpenGL texture of `texture`, uploaded again when it changed; 0 for null or a texture
     /// without pixels.
     unsigned TextureFor(const Texture* texture);
     /// The interface font's glyphs.
-    const GlyphAtlas& atlas() const { return *atlas_; }
+    const GlyphAtlas& Atlas() const { return *atlas_; }
     /// The glyph atlas's coverage texture; 0 when the font could not be read.
-    unsigned glyphTexture() const { return glyphTexture_; }
+    unsigned GlyphTexture() const { return glyphTexture_; }
 
     /// A key for caches of what is uploaded per object: its id and generation.
     static uint64_t KeyOf(const Object& object);

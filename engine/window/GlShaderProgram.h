@@ -20,7 +20,7 @@ public:
     /// The location of the uniform `name`; -1 when the program has none of that name. Look it up once
     /// and keep it: the lookup is a call into the driver.
     int Uniform(const char* name) const;
-    unsigned id() const { return program_; }
+    unsigned Id() const { return program_; }
 
 private:
     unsigned Compile(unsigned kind, const char* source) const;

@@ -52,7 +52,7 @@ GlyphAtlas::GlyphAtlas(const std::string& fontFile) {
 
 GlyphAtlas::~GlyphAtlas() = default;
 
-bool GlyphAtlas::hasFont() const {
+bool GlyphAtlas::HasFont() const {
     return data_ != nullptr;
 }
 

@@ -25,15 +25,15 @@ public:
         float advance = 0;
     };
 
-    /// Reads `fontFile`; without it the atlas is empty (hasFont false) and no text is drawn.
+    /// Reads `fontFile`; without it the atlas is empty (HasFont false) and no text is drawn.
     explicit GlyphAtlas(const std::string& fontFile);
     ~GlyphAtlas();
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
-    bool hasFont() const;
+    bool HasFont() const;
     /// Coverage bytes, kSize x kSize, rows from the top.
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    const std::vector<uint8_t>& Pixels() const { return pixels_; }
     /// The quad of code point `c` (or of '?' when it is not baked).
     Quad GlyphQuad(char32_t c) const;
     /// Extra advance between `a` and `b` from the font's pair kerning, pixels at kBakeSize.

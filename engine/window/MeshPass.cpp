@@ -112,7 +112,7 @@ void MeshPass::DrawCamera(const CameraView& view) {
                 const Color c = m ? m->color() : Color::White();
                 const unsigned texture = m ? resources_.TextureFor(m->mainTexture()) : 0;
                 glUniform4f(baseColorAt_, c.r, c.g, c.b, c.a);
-                glBindTexture(GL_TEXTURE_2D, texture ? texture : resources_.whiteTexture());
+                glBindTexture(GL_TEXTURE_2D, texture ? texture : resources_.WhiteTexture());
                 glBindVertexArray(buffers->vao);
                 glDrawElements(GL_TRIANGLES, subMeshes[i].indexCount, GL_UNSIGNED_INT,
                                reinterpret_cast<void*>(sizeof(uint32_t) * subMeshes[i].indexStart));
@@ -122,7 +122,7 @@ void MeshPass::DrawCamera(const CameraView& view) {
         const Material* material = r->sharedMaterial();
         const Color c = material ? material->color() : Color::White();
         glUniform4f(baseColorAt_, c.r, c.g, c.b, c.a);
-        glBindTexture(GL_TEXTURE_2D, resources_.whiteTexture());
+        glBindTexture(GL_TEXTURE_2D, resources_.WhiteTexture());
         const MeshBuffers& mesh = Primitive(static_cast<int>(r->mesh));
         glBindVertexArray(mesh.vao);
         glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
@@ -174,9 +174,9 @@ const MeshPass::MeshBuffers& MeshPass::Primitive(int mesh) {
 const MeshPass::MeshBuffers& MeshPass::Asset(const Mesh& mesh) {
     // Interleaved position, normal and texture coordinates, and the triangles' indices, uploaded
     // again when the mesh's geometry changes.
-    const Mesh::Geometry& geometry = mesh.geometry();
+    const Mesh::Geometry& geometry = mesh.MeshGeometry();
     MeshBuffers& buffers = assets_[GlResources::KeyOf(mesh)];
-    if (buffers.vao && buffers.version == mesh.version())
+    if (buffers.vao && buffers.version == mesh.Version())
         return buffers;
     if (!buffers.vao) {
         glGenVertexArrays(1, &buffers.vao);
@@ -209,7 +209,7 @@ const MeshPass::MeshBuffers& MeshPass::Asset(const Mesh& mesh) {
                  geometry.triangles.data(), GL_STATIC_DRAW);
     buffers.vertexCount = static_cast<int>(geometry.vertices.size());
     buffers.indexCount = static_cast<int>(geometry.triangles.size());
-    buffers.version = mesh.version();
+    buffers.version = mesh.Version();
     return buffers;
 }
 

@@ -55,7 +55,7 @@ void ParticlePass::DrawCamera(const CameraView& view) {
             batch_.Push(a, 0, 0, c), batch_.Push(e, 1, 1, c), batch_.Push(d, 0, 1, c);
         }
     }
-    if (batch_.empty())
+    if (batch_.IsEmpty())
         return;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -69,13 +69,13 @@ SimulatorPanel::SimulatorPanel(Window& window) : window_(window) {
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
     ImGui::StyleColorsDark();
-    ImGui_ImplSDL2_InitForOpenGL(window.sdlWindow(), window.glContext());
+    ImGui_ImplSDL2_InitForOpenGL(window.SdlWindow(), window.GlContext());
     ImGui_ImplOpenGL3_Init("#version 330 core");
     pingDelay_ = SimulatedNetwork::kDefaultPingDelay;
-    visible_ = window.panelWidth() > 0;
+    visible_ = window.PanelWidth() > 0;
 }
 
-bool SimulatorPanel::debugView() const {
+bool SimulatorPanel::IsDebugViewOn() const {
     // Read while drawing rather than when made: the panel is made before the engine it shows.
     return debugView_.value_or(AppInfo::IsEditor());
 }
@@ -91,22 +91,22 @@ float SimulatorPanel::DialogScale(int width, int height) {
 
 float SimulatorPanel::GameWidthUnits() const {
     const float scale = ImGui::GetIO().DisplayFramebufferScale.x;
-    return static_cast<float>(window_.gameWidth()) / (scale > 0 ? scale : 1.0f);
+    return static_cast<float>(window_.GameWidth()) / (scale > 0 ? scale : 1.0f);
 }
 
 float SimulatorPanel::DesignUnits() const {
     const float scale = ImGui::GetIO().DisplayFramebufferScale.y;
-    return DialogScale(window_.gameWidth(), window_.gameHeight()) / (scale > 0 ? scale : 1.0f);
+    return DialogScale(window_.GameWidth(), window_.GameHeight()) / (scale > 0 ? scale : 1.0f);
 }
 
 void SimulatorPanel::UpdateFonts() {
     // Made before the frame starts; the font texture is made again only when the game's screen
     // changed size enough to change a font's pixel size.
     int windowWidth = 1, windowHeight = 1;
-    SDL_GetWindowSize(window_.sdlWindow(), &windowWidth, &windowHeight);
+    SDL_GetWindowSize(window_.SdlWindow(), &windowWidth, &windowHeight);
     const float framebufferScale =
-        static_cast<float>(window_.drawableHeight()) / static_cast<float>(windowHeight);
-    const float units = DialogScale(window_.gameWidth(), window_.gameHeight()) / framebufferScale;
+        static_cast<float>(window_.DrawableHeight()) / static_cast<float>(windowHeight);
+    const float units = DialogScale(window_.GameWidth(), window_.GameHeight()) / framebufferScale;
     const float scale = std::round(units * kDialogTitleSize) / kDialogTitleSize;
     if (scale == fontScale_)
         return;
@@ -188,7 +188,7 @@ void SimulatorPanel::Draw() {
     fontTextureMade_ = true;
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
-    if (debugView())
+    if (IsDebugViewOn())
         DrawDebugView();
     if (visible_)
         DrawPanel();
@@ -421,7 +421,7 @@ void SimulatorPanel::DrawAnalytics() {
 }
 
 void SimulatorPanel::DrawDebug() {
-    bool debugView = this->debugView();
+    bool debugView = this->IsDebugViewOn();
     if (ImGui::Checkbox("Debug view", &debugView))
         debugView_ = debugView;
 }

@@ -72,11 +72,11 @@ public:
     /// request waits) or else the share sheet (when one is pending) over the current frame.
     void Draw();
 
-    bool visible() const { return visible_; }
+    bool IsVisible() const { return visible_; }
     /// Shows or hides the panel, its strip with it (the window grows or shrinks).
     void SetVisible(bool visible);
     /// Whether the debug lines are drawn; until set, whether the running engine is in editor mode.
-    bool debugView() const;
+    bool IsDebugViewOn() const;
     void SetDebugView(bool on) { debugView_ = on; }
 
 private:

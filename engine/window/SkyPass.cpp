@@ -59,7 +59,7 @@ void SkyPass::DrawCamera(const CameraView& view) {
     glUniform1i(panoramaAt_, 0);
     glUniform1i(modeAt_, panorama ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, panorama ? panorama : resources_.whiteTexture());
+    glBindTexture(GL_TEXTURE_2D, panorama ? panorama : resources_.WhiteTexture());
     glBindVertexArray(vao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);

@@ -74,7 +74,7 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string* error)
     if (epoxy_gl_version() < 33)
         return fail("the OpenGL context is older than 3.3");
     if (Engine::TryCurrent())
-        Screen::SetSize(window->gameWidth(), window->gameHeight());
+        Screen::SetSize(window->GameWidth(), window->GameHeight());
     return window;
 }
 
@@ -86,13 +86,13 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-int Window::drawableWidth() const {
+int Window::DrawableWidth() const {
     int w = 1, h = 1;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     return std::max(1, w);
 }
 
-int Window::drawableHeight() const {
+int Window::DrawableHeight() const {
     int w = 1, h = 1;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     return std::max(1, h);
@@ -102,16 +102,16 @@ int Window::PanelPixels() const {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     return static_cast<int>(
-        std::lround(static_cast<float>(panelWidth_) * static_cast<float>(drawableWidth()) /
+        std::lround(static_cast<float>(panelWidth_) * static_cast<float>(DrawableWidth()) /
                     static_cast<float>(std::max(1, ww))));
 }
 
-int Window::gameWidth() const {
-    return std::max(1, drawableWidth() - PanelPixels());
+int Window::GameWidth() const {
+    return std::max(1, DrawableWidth() - PanelPixels());
 }
 
-int Window::gameHeight() const {
-    return drawableHeight();
+int Window::GameHeight() const {
+    return DrawableHeight();
 }
 
 void Window::SetPanelWidth(int width) {
@@ -126,7 +126,7 @@ void Window::SetPanelWidth(int width) {
     }
     panelWidth_ = width;
     if (Engine::TryCurrent())
-        Screen::SetSize(gameWidth(), gameHeight());
+        Screen::SetSize(GameWidth(), GameHeight());
 }
 
 void Window::PumpEvents() {
@@ -134,7 +134,7 @@ void Window::PumpEvents() {
     while (SDL_PollEvent(&event))
         Handle(event);
     if (Engine::TryCurrent())
-        Screen::SetSize(gameWidth(), gameHeight());
+        Screen::SetSize(GameWidth(), GameHeight());
 }
 
 void Window::Present() {
@@ -144,19 +144,19 @@ void Window::Present() {
 void Window::ToPixels(float windowX, float windowY, float& x, float& y) const {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
-    const float sx = static_cast<float>(drawableWidth()) / static_cast<float>(std::max(1, ww));
-    const float sy = static_cast<float>(drawableHeight()) / static_cast<float>(std::max(1, wh));
+    const float sx = static_cast<float>(DrawableWidth()) / static_cast<float>(std::max(1, ww));
+    const float sy = static_cast<float>(DrawableHeight()) / static_cast<float>(std::max(1, wh));
     x = windowX * sx;
-    y = static_cast<float>(drawableHeight()) - windowY * sy;
+    y = static_cast<float>(DrawableHeight()) - windowY * sy;
 }
 
 void Window::ToWindow(float x, float y, float& windowX, float& windowY) const {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
-    const float sx = static_cast<float>(std::max(1, ww)) / static_cast<float>(std::max(1, drawableWidth()));
-    const float sy = static_cast<float>(std::max(1, wh)) / static_cast<float>(std::max(1, drawableHeight()));
+    const float sx = static_cast<float>(std::max(1, ww)) / static_cast<float>(std::max(1, DrawableWidth()));
+    const float sy = static_cast<float>(std::max(1, wh)) / static_cast<float>(std::max(1, DrawableHeight()));
     windowX = x * sx;
-    windowY = (static_cast<float>(drawableHeight()) - y) * sy;
+    windowY = (static_cast<float>(DrawableHeight()) - y) * sy;
 }
 
 void Window::QueueClick(float x, float y, bool press) {
@@ -249,7 +249,7 @@ void Window::Handle(const SDL_Event& event) {
         ToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y), x, y);
         const unsigned bit = 1u << button;
         if (event.type == SDL_MOUSEBUTTONDOWN) {
-            if (x >= static_cast<float>(gameWidth()))
+            if (x >= static_cast<float>(GameWidth()))
                 break; // on the panel
             pressedInGame_ |= bit;
             Input::Feed().MouseDown(button, {x, y});
@@ -263,7 +263,7 @@ void Window::Handle(const SDL_Event& event) {
         if (!engine || event.motion.which == SDL_TOUCH_MOUSEID)
             break;
         ToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), x, y);
-        if (taken || x >= static_cast<float>(gameWidth())) {
+        if (taken || x >= static_cast<float>(GameWidth())) {
             // Over the simulator panel, not over the game.
             if (mouseInGame_)
                 Input::Feed().MouseLeave();
@@ -296,11 +296,11 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_FINGERUP: {
         if (!feed)
             break;
-        x = event.tfinger.x * static_cast<float>(drawableWidth());
-        y = (1 - event.tfinger.y) * static_cast<float>(drawableHeight());
+        x = event.tfinger.x * static_cast<float>(DrawableWidth());
+        y = (1 - event.tfinger.y) * static_cast<float>(DrawableHeight());
         const int64_t id = event.tfinger.fingerId;
         if (event.type == SDL_FINGERDOWN) {
-            if (x < static_cast<float>(gameWidth())) // else on the panel
+            if (x < static_cast<float>(GameWidth())) // else on the panel
                 Input::Feed().TouchDown(FingerIndex(id, true), {x, y});
         } else if (event.type == SDL_FINGERMOTION) {
             const int index = FingerIndex(id, false);

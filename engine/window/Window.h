@@ -8,7 +8,7 @@
 // outside it (on the panel) never reaches the game, a release reaches it when its press did, and the
 // mouse moving out of it is the mouse leaving. Focus gained or lost and minimise or restore send the
 // application focus and pause notifications, each only when the state really changes; closing the
-// window sets closeRequested. An event filter, when set, sees every event first and can keep it from
+// window sets IsCloseRequested. An event filter, when set, sees every event first and can keep it from
 // the game.
 
 #include <cstdint>
@@ -57,28 +57,28 @@ public:
     void ToWindow(float x, float y, float& windowX, float& windowY) const;
 
     /// Size of the drawable area in pixels.
-    int drawableWidth() const;
-    int drawableHeight() const;
+    int DrawableWidth() const;
+    int DrawableHeight() const;
     /// Size of the game area in pixels: the drawable area from its lower-left corner, without the
     /// panel's strip at the right; at least 1 x 1.
-    int gameWidth() const;
-    int gameHeight() const;
+    int GameWidth() const;
+    int GameHeight() const;
     /// Keeps a strip `width` window units wide at the right of the window for the simulator panel
     /// (0: none). The window grows or shrinks by the change, so that the game area keeps its size,
     /// unless it is maximised or full screen: then the game area gives up or takes the room.
     void SetPanelWidth(int width);
     /// The panel's strip, in window units.
-    int panelWidth() const { return panelWidth_; }
+    int PanelWidth() const { return panelWidth_; }
     /// True once the window has been closed by its user.
-    bool closeRequested() const { return closeRequested_; }
-    bool focused() const { return focused_; }
-    bool minimised() const { return minimised_; }
+    bool IsCloseRequested() const { return closeRequested_; }
+    bool IsFocused() const { return focused_; }
+    bool IsMinimised() const { return minimised_; }
     /// Called with each event before the window handles it; when it returns true the event does not
     /// reach the game (window events are handled all the same). Empty: none.
     void SetEventFilter(std::function<bool(const SDL_Event&)> filter) { filter_ = std::move(filter); }
-    SDL_Window* sdlWindow() const { return window_; }
+    SDL_Window* SdlWindow() const { return window_; }
     /// The OpenGL context (an SDL_GLContext).
-    void* glContext() const { return context_; }
+    void* GlContext() const { return context_; }
 
 private:
     Window() = default;

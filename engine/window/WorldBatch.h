@@ -24,7 +24,7 @@ public:
 
     /// Adds one corner; every three make a triangle.
     void Push(const Vector3& position, float u, float v, const Color& color);
-    bool empty() const { return vertices_.empty(); }
+    bool IsEmpty() const { return vertices_.empty(); }
     /// Draws the corners pushed since the last Flush with `texture` in `mode` (a GlResources mode),
     /// then empties the batch; nothing when it is empty. Leaves culling on and depth writes on.
     void Flush(const Matrix4x4& viewProjection, unsigned texture, int mode);

@@ -58,15 +58,15 @@ void WorldBatchPass::DrawLines(const CameraView& view) {
             batch_.Push(a - sa, 0, 0, ca), batch_.Push(b + sb, 0, 0, cb), batch_.Push(b - sb, 0, 0, cb);
         }
     }
-    batch_.Flush(view.viewProjection, resources_.whiteTexture(), GlResources::kColorMode);
+    batch_.Flush(view.viewProjection, resources_.WhiteTexture(), GlResources::kColorMode);
 }
 
 void WorldBatchPass::DrawTextMeshes(const CameraView& view) {
     // Laid out like interface text at the glyph atlas's size, then scaled so one line is the label's
     // line height, in the object's xy plane with its anchor at the origin.
-    if (!resources_.glyphTexture())
+    if (!resources_.GlyphTexture())
         return;
-    const GlyphAtlas& atlas = resources_.atlas();
+    const GlyphAtlas& atlas = resources_.Atlas();
     const FontMetrics& metrics = FontMetrics::Default();
     const float size = GlyphAtlas::kBakeSize;
     for (TextMesh* t : Engine::FindObjectsByType<TextMesh>()) {
@@ -116,7 +116,7 @@ void WorldBatchPass::DrawTextMeshes(const CameraView& view) {
             }
         }
     }
-    batch_.Flush(view.viewProjection, resources_.glyphTexture(), GlResources::kGlyphMode);
+    batch_.Flush(view.viewProjection, resources_.GlyphTexture(), GlResources::kGlyphMode);
 }
 
 void WorldBatchPass::DrawSprites(const CameraView& view) {
@@ -140,7 +140,7 @@ void WorldBatchPass::DrawSprites(const CameraView& view) {
                       d = corner(-0.5f, 0.5f);
         batch_.Push(a, 0, 0, r->color), batch_.Push(b, 1, 0, r->color), batch_.Push(c, 1, 1, r->color);
         batch_.Push(a, 0, 0, r->color), batch_.Push(c, 1, 1, r->color), batch_.Push(d, 0, 1, r->color);
-        batch_.Flush(view.viewProjection, texture ? texture : resources_.whiteTexture(),
+        batch_.Flush(view.viewProjection, texture ? texture : resources_.WhiteTexture(),
                      GlResources::kColorMode);
     }
 }

@@ -50,7 +50,7 @@ protected:
         return log.ErrorCount() == 1 ? log.entries().back().text : all;
     }
     testing_support::TempFolder folder;
-    engine::ContentLibrary library;
+    engine::ContentLibrary library{types};
 };
 
 TEST_F(AnimContentTest, AControllerFileLoadsWithItsClipsAndRuns) {

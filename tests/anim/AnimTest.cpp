@@ -12,10 +12,8 @@ void Probe::Register(engine::TypeRegistry& r) {
 }
 
 AnimTest::AnimTest() {
-    engine::TypeRegistry& registry = engine::TypeRegistry::Global();
-    engine::RegisterCoreTypes(registry);
-    engine::RegisterAnimTypes(registry);
-    Probe::Register(registry);
+    engine::RegisterAnimTypes(types);
+    Probe::Register(types);
     figure = engine->CreateGameObject("Figure");
     engine::GameObject* bodyObject = engine->CreateGameObject("Body");
     body = &bodyObject->transform();

@@ -15,8 +15,6 @@ namespace {
 
 class AudioClipTest : public AudioTest {
 protected:
-    ~AudioClipTest() override { engine::AudioSettings::SetContentFolder(""); }
-
     std::unique_ptr<AudioClip> ClipOf(const std::string& file) {
         auto clip = std::make_unique<AudioClip>();
         clip->SetKey("sounds/test");
@@ -133,7 +131,7 @@ TEST_F(AudioClipTest, AClipMadeFromSamples) {
 }
 
 TEST_F(AudioClipTest, ContentSetsTheFileByName) {
-    const engine::TypeInfo* type = engine::TypeRegistry::Global().Find("AudioClip");
+    const engine::TypeInfo* type = types.Find("AudioClip");
     ASSERT_NE(type, nullptr);
     EXPECT_NE(type->FindField("file"), nullptr);
 }

@@ -13,15 +13,13 @@ namespace {
 
 class AudioContentTest : public AudioTest {
 protected:
-    ~AudioContentTest() override { engine::AudioSettings::SetContentFolder(""); }
-
     void Write(const std::string& name, const std::string& text) {
         std::filesystem::create_directories(std::filesystem::path(folder.File(name)).parent_path());
         std::ofstream(folder.File(name)) << text;
     }
 
     testing_support::TempFolder folder;
-    engine::ContentLibrary library;
+    engine::ContentLibrary library{types};
 };
 
 TEST_F(AudioContentTest, ASceneSourcePlaysItsClipAssetOnLoad) {

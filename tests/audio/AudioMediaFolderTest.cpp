@@ -20,10 +20,6 @@ protected:
         AudioSettings::SetContentFolder(folder.File("content"));
         AudioSettings::SetMediaFolder(folder.File("media"));
     }
-    ~AudioMediaFolderTest() override {
-        AudioSettings::SetContentFolder("");
-        AudioSettings::SetMediaFolder("");
-    }
 
     std::unique_ptr<AudioClip> ClipOf(const std::string& file) {
         auto clip = std::make_unique<AudioClip>();

@@ -279,7 +279,7 @@ TEST_F(AudioSourceTest, SetTimeMovesThePlayingClip) {
 }
 
 TEST_F(AudioSourceTest, ContentSetsTheFieldsByName) {
-    const engine::TypeInfo* type = engine::TypeRegistry::Global().Find("AudioSource");
+    const engine::TypeInfo* type = types.Find("AudioSource");
     ASSERT_NE(type, nullptr);
     for (const char* field : {"clip", "playOnAwake", "loop", "volume", "pitch", "spatialBlend", "mute"})
         EXPECT_NE(type->FindField(field), nullptr) << field;

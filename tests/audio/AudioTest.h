@@ -42,7 +42,7 @@ class AudioTest : public testing_support::EngineTest {
 protected:
     AudioTest() {
         engine::AudioSettings::SetSilent(true);
-        engine::RegisterAudioTypes(engine::TypeRegistry::Global());
+        engine::RegisterAudioTypes(types);
     }
 
     /// A mono clip of `seconds` of silence.

@@ -3,10 +3,16 @@
 #include "engine/core/Engine.h"
 #include "tools/content_packer/ContentPacker.h"
 
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -84,6 +90,8 @@ LoopbackServer::LoopbackServer(std::string folder)
 
 LoopbackServer::~LoopbackServer() {
     Stop();
+    if (held_ >= 0)
+        ::close(held_);
 }
 
 void LoopbackServer::Stop() {
@@ -91,6 +99,22 @@ void LoopbackServer::Stop() {
     server_->stop();
     if (thread_.joinable())
         thread_.join();
+    if (held_ >= 0 || port_ <= 0)
+        return;
+    // Bound without listening: connections are refused, and the port is not handed to anyone else.
+    held_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    // Beside the server's connections in TIME_WAIT, which carry the server's SO_REUSEPORT. A server
+    // binding port 0 is never given a port bound so.
+    ::setsockopt(held_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    ::setsockopt(held_, SOL_SOCKET, SO_REUSEPORT, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port_));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(held_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        ADD_FAILURE() << "the stopped server's port " << port_ << " was taken before it could be held ("
+                      << std::strerror(errno) << ")";
 }
 
 std::string LoopbackServer::Address() const {

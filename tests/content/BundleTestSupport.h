@@ -50,7 +50,9 @@ public:
     /// Requests for `file` so far.
     int Requests(const std::string& file) const;
     int TotalRequests() const;
-    /// Stops serving; the port then refuses connections.
+    /// Stops serving; the port then refuses connections, and stays held (bound, not listening) until
+    /// the server is destroyed, so that no server of another test, in this process or another, takes it
+    /// and answers in its place.
     void Stop();
 
 private:
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;
+    int held_ = -1; // the socket that holds the port once stopped
     mutable std::mutex mutex_;
     std::map<std::string, Fault> faults_;
     std::map<std::string, int> requests_;

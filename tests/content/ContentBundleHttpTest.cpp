@@ -46,7 +46,7 @@ TEST_F(BundleTest, FirstDownloadOverLoopbackHttpShowsProgressAndFetchesEachFileO
     auto again = service.DownloadDependencies("map");
     ASSERT_TRUE(Wait(card) && Wait(again));
     ASSERT_TRUE(card.succeeded()) << card.error();
-    EXPECT_NE(card.result()->Instantiate(), nullptr);
+    EXPECT_NE(card.Result()->Instantiate(), nullptr);
     EXPECT_EQ(again.totalBytes(), 0);
     for (const char* file : {"catalogue.json", "shared.bundle", "cards.bundle", "arena.bundle", "big.bundle"})
         EXPECT_EQ(server.Requests(file), 1) << file;
@@ -86,7 +86,7 @@ TEST_F(BundleTest, FailedDownloadOverHttpFailsTheLoadNamingTheBundleAndLeavesNot
         auto load = service.LoadTemplate("templates/Card");
         ASSERT_TRUE(Wait(load)) << "the engine goes on";
         EXPECT_EQ(load.status(), engine::AsyncOperation::Status::Failed);
-        EXPECT_EQ(load.result(), nullptr);
+        EXPECT_EQ(load.Result(), nullptr);
         // Down, the first bundle to fetch (the dependency) is the one that fails.
         const std::string bundle = c.serverDown ? "shared" : "cards";
         const std::string prefix = "cannot download the bundle \"" + bundle + "\" from " + server.Address() +

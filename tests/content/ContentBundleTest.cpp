@@ -79,7 +79,7 @@ TEST_F(BundleTest, DownloadFromAFolderRisesFrameByFrameToTheTotalAndFillsTheCach
     auto size = service.GetDownloadSize("map");
     ASSERT_TRUE(Wait(size));
     ASSERT_TRUE(size.succeeded()) << size.error();
-    EXPECT_EQ(size.result(), total);
+    EXPECT_EQ(size.Result(), total);
 
     auto download = service.DownloadDependencies("map", true);
     int completions = 0;
@@ -96,7 +96,7 @@ TEST_F(BundleTest, DownloadFromAFolderRisesFrameByFrameToTheTotalAndFillsTheCach
     ASSERT_TRUE(download.succeeded()) << download.error();
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(download.totalBytes(), total);
-    EXPECT_EQ(download.result(), total);
+    EXPECT_EQ(download.Result(), total);
     EXPECT_EQ(seen.back(), total);
     EXPECT_FLOAT_EQ(download.progress(), 1.0f);
     std::set<int64_t> between;
@@ -115,7 +115,7 @@ TEST_F(BundleTest, DownloadFromAFolderRisesFrameByFrameToTheTotalAndFillsTheCach
 
     auto after = service.GetDownloadSize("map");
     ASSERT_TRUE(Wait(after));
-    EXPECT_EQ(after.result(), 0);
+    EXPECT_EQ(after.Result(), 0);
     EXPECT_EQ(log.ErrorCount(), 0);
 }
 
@@ -139,12 +139,12 @@ TEST_F(BundleTest, SecondServiceOnTheSameCacheFetchesNothing) {
         auto download = second.DownloadDependencies("map");
         auto card = second.LoadTemplate("templates/Card");
         ASSERT_TRUE(Wait(size) && Wait(download) && Wait(card));
-        EXPECT_EQ(size.result(), 0);
+        EXPECT_EQ(size.Result(), 0);
         ASSERT_TRUE(download.succeeded()) << download.error();
         EXPECT_EQ(download.totalBytes(), 0);
         EXPECT_EQ(download.downloadedBytes(), 0);
         ASSERT_TRUE(card.succeeded()) << card.error();
-        EXPECT_NE(card.result()->Instantiate(), nullptr);
+        EXPECT_NE(card.Result()->Instantiate(), nullptr);
     }
 
     // Cached bundles that no longer match the catalogue are removed, counted and fetched again: one of
@@ -160,7 +160,7 @@ TEST_F(BundleTest, SecondServiceOnTheSameCacheFetchesNothing) {
         third.Start({packed(), cache(), &library});
         auto size = third.GetDownloadSize("map");
         ASSERT_TRUE(Wait(size));
-        EXPECT_EQ(size.result(), PackedSize("shared") + PackedSize("cards"));
+        EXPECT_EQ(size.Result(), PackedSize("shared") + PackedSize("cards"));
         EXPECT_EQ(FilesIn(cache()), (std::vector<std::string>{"arena.bundle"}));
         EXPECT_TRUE(log.Contains("Content bundles: the cached bundle \"cards\" (" + cache() +
                                      "/cards.bundle) was removed: it has " +
@@ -187,7 +187,7 @@ TEST_F(BundleTest, TemplateLoadsFromItsBundleWithItsDependenciesAndInstances) {
     EXPECT_FALSE(load.isDone());
     ASSERT_TRUE(Wait(load));
     ASSERT_TRUE(load.succeeded()) << load.error();
-    const engine::ContentTemplate* card = load.result();
+    const engine::ContentTemplate* card = load.Result();
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->Key(), "templates/Card");
     EXPECT_EQ(card->File(), cache() + "/cards.bundle/templates/Card.json");
@@ -209,7 +209,7 @@ TEST_F(BundleTest, TemplateLoadsFromItsBundleWithItsDependenciesAndInstances) {
     auto asset = service.LoadAsset("data/Shared");
     ASSERT_TRUE(Wait(asset));
     ASSERT_TRUE(asset.succeeded()) << asset.error();
-    EXPECT_EQ(asset.result(), probe->catalogue->next.Get());
+    EXPECT_EQ(asset.Result(), probe->catalogue->next.Get());
     EXPECT_EQ(asset.totalBytes(), 0) << "already cached";
     EXPECT_EQ(log.ErrorCount(), 0);
 }
@@ -221,7 +221,7 @@ TEST_F(BundleTest, ReleasePairsWithLoadsByCount) {
     auto second = service.LoadTemplate("templates/Card");
     ASSERT_TRUE(Wait(first) && Wait(second));
     ASSERT_TRUE(first.succeeded() && second.succeeded()) << first.error() << second.error();
-    EXPECT_EQ(first.result(), second.result());
+    EXPECT_EQ(first.Result(), second.Result());
     EXPECT_EQ(service.HoldCount("cards"), 2);
     EXPECT_EQ(service.HoldCount("shared"), 2);
     EXPECT_TRUE(service.IsInMemory("cards"));
@@ -229,7 +229,7 @@ TEST_F(BundleTest, ReleasePairsWithLoadsByCount) {
     service.Release("templates/Card");
     EXPECT_EQ(service.HoldCount("cards"), 1);
     EXPECT_TRUE(service.IsInMemory("cards"));
-    EXPECT_NE(first.result()->Instantiate(), nullptr);
+    EXPECT_NE(first.Result()->Instantiate(), nullptr);
 
     service.Release(second);
     EXPECT_EQ(service.HoldCount("cards"), 0);
@@ -248,7 +248,7 @@ TEST_F(BundleTest, ReleasePairsWithLoadsByCount) {
     ASSERT_TRUE(again.succeeded()) << again.error();
     EXPECT_EQ(again.totalBytes(), 0);
     EXPECT_EQ(service.HoldCount("cards"), 1);
-    GameObject* instance = again.result()->Instantiate();
+    GameObject* instance = again.Result()->Instantiate();
     ASSERT_NE(instance, nullptr);
     EXPECT_EQ(instance->GetComponent<Probe>()->catalogue->title, "Deck");
 
@@ -270,12 +270,12 @@ TEST_F(BundleTest, SceneLoadsFromItsBundleThroughTheEngine) {
     auto arena = service.LoadScene("scenes/Arena");
     ASSERT_TRUE(Wait(arena));
     ASSERT_TRUE(arena.succeeded()) << arena.error();
-    ASSERT_TRUE(arena.result().isLoaded());
-    EXPECT_EQ(engine->ActiveScene(), arena.result());
-    EXPECT_EQ(arena.result().key(), "scenes/Arena");
-    EXPECT_EQ(arena.result().name(), "Arena");
-    ASSERT_EQ(arena.result().rootCount(), 2);
-    auto* probe = arena.result().GetRootGameObjects()[0]->GetComponent<Probe>();
+    ASSERT_TRUE(arena.Result().isLoaded());
+    EXPECT_EQ(engine->ActiveScene(), arena.Result());
+    EXPECT_EQ(arena.Result().key(), "scenes/Arena");
+    EXPECT_EQ(arena.Result().name(), "Arena");
+    ASSERT_EQ(arena.Result().rootCount(), 2);
+    auto* probe = arena.Result().GetRootGameObjects()[0]->GetComponent<Probe>();
     ASSERT_NE(probe, nullptr);
     EXPECT_EQ(probe->screen.key, "templates/Card");
     EXPECT_EQ(FilesIn(cache()), (std::vector<std::string>{"arena.bundle", "cards.bundle", "shared.bundle"}));
@@ -285,14 +285,14 @@ TEST_F(BundleTest, SceneLoadsFromItsBundleThroughTheEngine) {
     auto waiting = service.LoadScene("scenes/Arena", engine::LoadSceneMode::Additive, false, 5);
     ASSERT_TRUE(Wait(waiting));
     ASSERT_TRUE(waiting.succeeded()) << waiting.error();
-    EXPECT_FALSE(waiting.result().IsValid());
+    EXPECT_FALSE(waiting.Result().IsValid());
     Frames(3);
     EXPECT_EQ(engine->LoadedScenes().size(), scenes);
     engine::AsyncOperation activation = service.ActivateScene(waiting);
     ASSERT_TRUE(StepUntil([&] { return activation.isDone(); }));
     ASSERT_TRUE(activation.succeeded()) << activation.error();
     Frames(1);
-    EXPECT_TRUE(waiting.result().isLoaded());
+    EXPECT_TRUE(waiting.Result().isLoaded());
     EXPECT_EQ(engine->LoadedScenes().size(), scenes + 1);
     engine::AsyncOperation twice = service.ActivateScene(waiting);
     ASSERT_TRUE(StepUntil([&] { return twice.isDone(); }));
@@ -334,7 +334,7 @@ TEST_F(BundleTest, BrokenBundleInTheFolderFailsTheLoadAndLeavesNothingInTheCache
         auto load = service.LoadTemplate("templates/Card");
         ASSERT_TRUE(Wait(load));
         EXPECT_EQ(load.status(), engine::AsyncOperation::Status::Failed);
-        EXPECT_EQ(load.result(), nullptr);
+        EXPECT_EQ(load.Result(), nullptr);
         EXPECT_EQ(load.error().rfind(prefix + c.reason, 0), 0u) << load.error();
         EXPECT_EQ(FilesIn(cache()), (std::vector<std::string>{"shared.bundle"}))
             << "only the good dependency";

@@ -21,9 +21,7 @@ void Probe::OnEnable() {
     Journal().push_back("OnEnable " + gameObject().name());
 }
 
-void RegisterTestTypes() {
-    engine::TypeRegistry& r = engine::TypeRegistry::Global();
-    engine::RegisterCoreTypes(r);
+void RegisterTestTypes(engine::TypeRegistry& r) {
     r.Enum<Mood>("TestMood")
         .Value("Calm", Mood::Calm)
         .Value("Angry", Mood::Angry)
@@ -75,7 +73,7 @@ std::string FixturesFolder() {
 }
 
 ContentTest::ContentTest() {
-    RegisterTestTypes();
+    RegisterTestTypes(types);
     Journal().clear();
     library.Open(FixturesFolder());
     engine->SetSceneSource(&library);

@@ -99,8 +99,8 @@ public:
 /// A component type the registry never hears of.
 class Unregistered : public engine::Behaviour {};
 
-/// Registers the core, content and test types (once; later calls do nothing).
-void RegisterTestTypes();
+/// Registers the test types in `registry` (once; later calls do nothing).
+void RegisterTestTypes(engine::TypeRegistry& registry);
 
 /// tests/content/fixtures, where the content files of the tests are.
 std::string FixturesFolder();
@@ -112,7 +112,7 @@ protected:
     /// The one error logged, or a description of what was logged instead.
     std::string OnlyError() const;
 
-    engine::ContentLibrary library;
+    engine::ContentLibrary library{types};
 };
 
 } // namespace content_test

@@ -64,7 +64,7 @@ TEST_F(ContentTest, AssetWrittenThenReadBackGivesTheSameValues) {
     std::filesystem::create_directories(folder / "data");
     std::filesystem::copy_file(library.FileOf("data/Second"), folder / "data/Second.json");
     std::ofstream(folder / "data/Copy.json") << text;
-    engine::ContentLibrary other;
+    engine::ContentLibrary other{types};
     ASSERT_TRUE(other.Open(folder.string()));
     auto* reread = other.LoadAsset<Catalogue>("data/Copy");
     std::filesystem::remove_all(folder);

@@ -22,7 +22,7 @@ public:
 class Events : public testing_support::EngineTest {
 protected:
     Events() {
-        Screen::Register(TypeRegistry::Global());
+        Screen::Register(types);
         Screen::calls = &calls;
     }
     PersistentCall Bound(Screen* target, const char* method, Value constant = {}) {

@@ -137,7 +137,7 @@ struct Receiver : Behaviour {
 };
 
 TEST_F(Scenes, NamedMessagesReachTheComponentsThatHaveTheMethod) {
-    Receiver::Register(TypeRegistry::Global());
+    Receiver::Register(types);
     GameObject* marker = GameObject::Create("Marker");
     Receiver* r = marker->AddComponent<Receiver>();
     r->SetEnabled(false); // disabled components still receive messages

@@ -1,4 +1,6 @@
 #include "engine/core/TypeRegistry.h"
+
+#include "engine/core/Engine.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +41,31 @@ TEST(TypeRegistry, EachRegistryHoldsItsOwnTypesAndStartsWithTheCoreOnes) {
     for (const char* core : {"GameObject", "Component", "Behaviour", "Transform"})
         EXPECT_NE(second.Find(core), nullptr) << core;
     EXPECT_TRUE(second.Find("Vehicle")->IsA(*second.Find("Behaviour")));
+}
+
+TEST(TypeRegistry, AnEngineTypesTheObjectsMadeInCodeFromItsOwnRegistryOnly) {
+    testing_support::LogCapture log;
+    engine::TypeRegistry withVehicles;
+    RegisterTram(withVehicles);
+    RegisterVehicle(withVehicles);
+    {
+        engine::Engine engine(withVehicles);
+        EXPECT_EQ(&engine.Types(), &withVehicles);
+        auto* tram = engine::GameObject::Create("Tram")->AddComponent<Tram>();
+        EXPECT_EQ(tram->Type(), withVehicles.Find("Tram"));
+        EXPECT_EQ(engine::TypeOf<Vehicle>(), withVehicles.Find("Vehicle"));
+        EXPECT_EQ(tram->gameObject().Type(), withVehicles.Find("GameObject"));
+    }
+    {
+        engine::Engine engine; // a registry of its own, with the core types only
+        EXPECT_EQ(engine::TypeOf<Vehicle>(), nullptr);
+        EXPECT_EQ(engine.Types().Find("Vehicle"), nullptr);
+        auto* tram = engine::GameObject::Create("Tram")->AddComponent<Tram>();
+        EXPECT_EQ(tram->Type(), nullptr);
+        EXPECT_EQ(tram->gameObject().transform().Type(), engine.Types().Find("Transform"));
+    }
+    EXPECT_EQ(engine::TypeOf<engine::Transform>(), nullptr); // no engine, no registry in use
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST(TypeRegistry, ATypeRegisteredBeforeItsBaseHasTheBasesFieldsAndMethods) {

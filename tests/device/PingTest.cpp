@@ -44,15 +44,15 @@ TEST_F(SimulatedPingTest, AnswersOnTheFrameWhereTheDelayOfUnscaledTimeHasPassed)
         SimulatedNetwork::SetPingDelay(c.delay);
         Ping ping("10.1.2.3");
         EXPECT_FALSE(ping.isDone()); // never inside the call that started it
-        EXPECT_EQ(ping.time(), -1);
-        EXPECT_EQ(ping.address(), "10.1.2.3");
+        EXPECT_EQ(ping.TimeMs(), -1);
+        EXPECT_EQ(ping.Address(), "10.1.2.3");
 
         Frames(c.framesToAnswer - 1, c.frameTime);
         EXPECT_FALSE(ping.isDone());
-        EXPECT_EQ(ping.time(), -1);
+        EXPECT_EQ(ping.TimeMs(), -1);
         Frames(1, c.frameTime);
         EXPECT_TRUE(ping.isDone());
-        EXPECT_EQ(ping.time(), c.expectedMs);
+        EXPECT_EQ(ping.TimeMs(), c.expectedMs);
     }
 }
 
@@ -64,7 +64,7 @@ TEST_F(SimulatedPingTest, CountsUnscaledTimeSoAPausedGameStillGetsItsAnswer) {
     EXPECT_FALSE(ping.isDone());
     Frames(1);
     EXPECT_TRUE(ping.isDone());
-    EXPECT_EQ(ping.time(), 1000);
+    EXPECT_EQ(ping.TimeMs(), 1000);
 }
 
 /// Reads whether the ping is done in the Update and the LateUpdate of each frame.
@@ -112,7 +112,7 @@ TEST_F(SimulatedPingTest, PingsThatNeverAnswer) {
         c.during();
         Frames(20 * 60);
         EXPECT_FALSE(ping.isDone());
-        EXPECT_EQ(ping.time(), -1);
+        EXPECT_EQ(ping.TimeMs(), -1);
         EXPECT_EQ(engine->Service<PingService>().InFlight(), 0);
     }
 }
@@ -125,9 +125,9 @@ TEST_F(SimulatedPingTest, ChangingTheDelayLeavesPingsInFlightAlone) {
     SimulatedNetwork::SetPingDelay(0.25f);
     Ping third("10.0.0.3");
     Frames(30);
-    EXPECT_EQ(first.time(), 500);
+    EXPECT_EQ(first.TimeMs(), 500);
     EXPECT_FALSE(second.isDone());
-    EXPECT_EQ(third.time(), 250);
+    EXPECT_EQ(third.TimeMs(), 250);
 }
 
 TEST_F(SimulatedPingTest, AbandonedPingsNeverChange) {
@@ -144,13 +144,13 @@ TEST_F(SimulatedPingTest, AbandonedPingsNeverChange) {
     Frames(10);
 
     EXPECT_FALSE(cancelled.isDone());
-    EXPECT_EQ(cancelled.time(), -1);
+    EXPECT_EQ(cancelled.TimeMs(), -1);
     EXPECT_TRUE(taker.isDone());
-    EXPECT_EQ(taker.address(), "10.0.0.3");
+    EXPECT_EQ(taker.Address(), "10.0.0.3");
     EXPECT_FALSE(moved.isDone()); // NOLINT(bugprone-use-after-move): a moved-from ping reads as empty
-    EXPECT_EQ(moved.address(), "");
+    EXPECT_EQ(moved.Address(), "");
     EXPECT_TRUE(overwritten.isDone());
-    EXPECT_EQ(overwritten.address(), "10.0.0.5");
+    EXPECT_EQ(overwritten.Address(), "10.0.0.5");
     EXPECT_EQ(engine->Service<PingService>().InFlight(), 0);
 }
 
@@ -205,8 +205,8 @@ TEST_F(RealPingTest, LoopbackAnswersWhicheverProbeTheSystemAllows) {
         EXPECT_FALSE(ping.isDone());
         FramesUntilDone(ping);
         EXPECT_TRUE(ping.isDone());
-        EXPECT_GE(ping.time(), 0);
-        EXPECT_EQ(ping.address(), address);
+        EXPECT_GE(ping.TimeMs(), 0);
+        EXPECT_EQ(ping.Address(), address);
     }
     EXPECT_EQ(engine->Service<PingService>().InFlight(), 0);
 }

@@ -1,7 +1,9 @@
-// Every engine is a fresh world: the clock, the device services, the settings store and the game's
-// singletons belong to the engine, so what one engine left behind is gone when the next one starts,
-// with nothing reset by hand.
+// Every engine is a fresh world: the type registry, the clock, the random numbers, the posted calls,
+// the device services, the settings store, the audio and texture settings and the game's singletons
+// belong to the engine, so what one engine left behind is gone when the next one starts, with nothing
+// reset by hand.
 
+#include "engine/audio/AudioSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
@@ -15,6 +17,8 @@
 #include "engine/device/ShareSheet.h"
 #include "engine/device/SimulatedNetwork.h"
 #include "engine/device/WebBrowser.h"
+#include "engine/math/Random.h"
+#include "engine/render/Texture.h"
 #include "game/GameModule.h"
 #include "game/Scripts/Managers/GlobalSettings.h"
 #include "tests/support/LogCapture.h"
@@ -35,12 +39,22 @@ constexpr float kFrameTime = 1.0f / 60.0f;
 TEST(FreshEngine, TwoEnginesOneAfterTheOtherShareNoState) {
     testing_support::LogCapture log;
     testing_support::TempFolder folder;
-    RegisterGameTypes(TypeRegistry::Global());
     const std::string defaultDataDir = AppPaths::DataDir();
+    const bool silentByEnvironment = AudioSettings::IsSilent();
     bool lateAnswer = false;
+    bool latePost = false;
     Ref<GlobalSettings> firstSettings;
 
     auto first = std::make_unique<Engine>();
+    RegisterGameTypes(first->Types());
+    ASSERT_NE(TypeOf<GlobalSettings>(), nullptr);
+    first->Service<Random>().Seed(7);
+    first->Service<Random>().NextUInt();
+    AudioSettings::SetSilent(true);
+    AudioSettings::SetContentFolder(folder.File("sounds"));
+    AudioSettings::SetMediaFolder(folder.File("media"));
+    Texture::SetContentFolder(folder.File("pictures"));
+    Texture::SetMediaFolder(folder.File("media"));
     Time::SetTimeScale(0.5f);
     Time::SetFixedDeltaTime(0.1f);
     PermissionService::SetState(PermissionService::kCamera, true);
@@ -73,9 +87,22 @@ TEST(FreshEngine, TwoEnginesOneAfterTheOtherShareNoState) {
     // Answered by the next completion point, which the first engine never reaches.
     PermissionService::AnswerPending(PermissionService::kPostNotifications,
                                      PermissionService::Answer::Granted);
+    Engine::Post([&] { latePost = true; });
     first.reset();
 
     Engine second;
+    // the type registry: the core types only
+    EXPECT_EQ(TypeOf<GlobalSettings>(), nullptr);
+    EXPECT_EQ(second.Types().Find("GlobalSettings"), nullptr);
+    EXPECT_NE(TypeOf<Transform>(), nullptr);
+    // the random numbers: seeded with 0, as every engine starts
+    EXPECT_EQ(second.Service<Random>().NextUInt(), Random(0).NextUInt());
+    // the audio and texture settings
+    EXPECT_EQ(AudioSettings::IsSilent(), silentByEnvironment);
+    EXPECT_EQ(AudioSettings::ContentFolder(), "");
+    EXPECT_EQ(AudioSettings::MediaFolder(), "");
+    EXPECT_EQ(Texture::ContentFolder(), "");
+    EXPECT_EQ(Texture::MediaFolder(), "");
     // the clock
     EXPECT_EQ(Time::FrameCount(), 0);
     EXPECT_EQ(Time::GameTimeAsDouble(), 0.0);
@@ -89,7 +116,7 @@ TEST(FreshEngine, TwoEnginesOneAfterTheOtherShareNoState) {
     EXPECT_FALSE(SimulatedNetwork::IsEnabled());
     EXPECT_TRUE(SimulatedNetwork::IsOnline());
     EXPECT_EQ(SimulatedNetwork::PingDelay(), SimulatedNetwork::kDefaultPingDelay);
-    EXPECT_EQ(second.Service<PingService>().probeAddress(), "127.0.0.1");
+    EXPECT_EQ(second.Service<PingService>().ProbeAddress(), "127.0.0.1");
     // push messages, analytics, the share sheet, the web opener, the run mode, the folders
     EXPECT_EQ(PushService::token(), "");
     EXPECT_EQ(PushService::tokenReceived().ListenerCount(), 0u);
@@ -117,6 +144,7 @@ TEST(FreshEngine, TwoEnginesOneAfterTheOtherShareNoState) {
 
     second.RunFrames(3, kFrameTime);
     EXPECT_FALSE(lateAnswer);
+    EXPECT_FALSE(latePost); // posted to the first engine, which ended before its completion point
     EXPECT_FALSE(PushService::token() == "first-engine-token");
     EXPECT_EQ(Time::FrameCount(), 3);
 }

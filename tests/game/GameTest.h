@@ -19,7 +19,7 @@ namespace testing_support {
 class GameTest : public EngineTest {
 protected:
     GameTest() {
-        RegisterGameTypes(engine::TypeRegistry::Global());
+        RegisterGameTypes(types);
         engine::SettingsStore::Open(folder.File("settings.db"));
     }
     void Restart() override {

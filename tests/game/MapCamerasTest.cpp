@@ -404,7 +404,7 @@ TEST_F(MapCameras, TheDragOrbitRigTurnsByTheSensitivityPerPixelAndAsksForTouchSi
     rig->heightTransform = &height->transform();
     rig->cameraTransform = &cam->transform();
     rigObject->SetActive(true);
-    EXPECT_TRUE(Input::touchSimulation());
+    EXPECT_TRUE(Input::IsTouchSimulationOn());
 
     Input::Feed().TouchDown(1, {100, 500});
     Frames(1); // just begun: no turn
@@ -416,7 +416,7 @@ TEST_F(MapCameras, TheDragOrbitRigTurnsByTheSensitivityPerPixelAndAsksForTouchSi
     EXPECT_NEAR(pivot->transform().eulerAngles().y, 5, 1e-4f);
 
     rigObject->SetActive(false);
-    EXPECT_FALSE(Input::touchSimulation());
+    EXPECT_FALSE(Input::IsTouchSimulationOn());
 }
 
 } // namespace

@@ -28,7 +28,7 @@ std::string Screen(const std::string& call) {
 
 class PopUpBinding : public testing_support::GameTest {
 protected:
-    engine::ContentLibrary library;
+    engine::ContentLibrary library{types};
 };
 
 TEST_F(PopUpBinding, AButtonBoundWithTwoTextsShowsThePopUpWithThem) {

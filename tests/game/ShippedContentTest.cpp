@@ -23,7 +23,7 @@ protected:
         engine->SetSceneSource(&library);
     }
     ~ShippedContent() override { GlobalSettings::instance = nullptr; }
-    ContentLibrary library;
+    ContentLibrary library{types};
 };
 
 TEST_F(ShippedContent, TheStartSceneHoldsTheCatalogueOfTheWholeTrail) {

@@ -15,7 +15,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <thread>
 
 namespace testing_support {
@@ -38,17 +37,21 @@ protected:
         engine->Service<engine::ContentBundles>().Start(options);
     }
 
-    /// Runs frames until `done` holds; false when it did not within `seconds` of game time. Each
-    /// frame also lets a millisecond of real time pass, so that downloads and loads on other threads
-    /// get on even when the machine is busy.
-    bool RunUntil(const std::function<bool()>& done, float seconds = 30) {
-        for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) {
+    /// Runs frames until `done` holds; false when it did not within `seconds`. Transfers and checks run
+    /// on threads of their own in real time, so each frame is followed by a short sleep, and the wait
+    /// lasts `seconds` of frames and of real time both, however busy the machine is.
+    template <class Done>
+    bool RunUntil(Done done, float seconds = 30) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+        for (int i = 0; !done(); ++i) {
+            if (i >= static_cast<int>(seconds * 60) && std::chrono::steady_clock::now() >= deadline)
+                return false;
             Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
-        return done();
+        return true;
     }
-    /// Runs frames until a log line contains `text`; false when none did within `seconds`.
+    /// Runs frames until a log line contains `text` (see RunUntil).
     bool RunUntilLog(const std::string& text, float seconds = 30) {
         return RunUntil([&] { return log.Contains(text); }, seconds);
     }
@@ -65,7 +68,7 @@ protected:
         return go && go->activeInHierarchy();
     }
 
-    engine::ContentLibrary library;
+    engine::ContentLibrary library{types};
 };
 
 } // namespace testing_support

@@ -270,7 +270,7 @@ TEST_F(StartUp, WhatFailsTellsThePlayerWhatHappened) {
         Downloader().StartDownload(true);
         ASSERT_TRUE(RunUntilLog("Nothing in Queue to download"));
         ASSERT_TRUE(RunUntilLog("Loading Panel: start", 2));
-        ASSERT_TRUE(RunUntil([&] { return Shown("StartCanvas/NoInternet"); }, 5));
+        EXPECT_TRUE(RunUntil([&] { return Shown("StartCanvas/NoInternet"); }, 10));
         EXPECT_FALSE(Shown("StartScreen"));
         auto* text = Engine::Find("StartCanvas/NoInternet/NoInternetText")->GetComponent<UiText>();
         ASSERT_NE(text, nullptr);

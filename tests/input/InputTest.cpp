@@ -257,17 +257,17 @@ TEST_F(InputTest, TouchPollingReadsTheMouseButtonAsTheFirstTouchWithoutRaisingFi
 }
 
 TEST_F(InputTest, TouchSimulationIsOnWhileAnyRequestStands) {
-    EXPECT_FALSE(Input::touchSimulation());
+    EXPECT_FALSE(Input::IsTouchSimulationOn());
     Input::AddTouchSimulationUser();
     Input::SetTouchSimulation(true);
     Input::RemoveTouchSimulationUser();
-    EXPECT_TRUE(Input::touchSimulation());
+    EXPECT_TRUE(Input::IsTouchSimulationOn());
 
     feed().MouseDown(0, {50, 50});
     Frames(1);
     ASSERT_EQ(Input::touchCount(), 1);
     Input::SetTouchSimulation(false);
-    EXPECT_FALSE(Input::touchSimulation());
+    EXPECT_FALSE(Input::IsTouchSimulationOn());
     Frames(1); // switching off while pressed cancels the simulated touch
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
@@ -276,7 +276,7 @@ TEST_F(InputTest, TouchSimulationIsOnWhileAnyRequestStands) {
 
     Input::SetTouchSimulation(false); // one more than asked for
     EXPECT_TRUE(log.Contains("Touch simulation was switched off more often than on", LogLevel::Warning));
-    EXPECT_FALSE(Input::touchSimulation());
+    EXPECT_FALSE(Input::IsTouchSimulationOn());
 }
 
 TEST_F(InputTest, EachEngineStartsWithNoInput) {
@@ -289,7 +289,7 @@ TEST_F(InputTest, EachEngineStartsWithNoInput) {
     Frames(1);
     EXPECT_EQ(Input::touchCount(), 0);
     EXPECT_FALSE(Input::GetKey("space"));
-    EXPECT_FALSE(Input::touchSimulation());
+    EXPECT_FALSE(Input::IsTouchSimulationOn());
 }
 
 } // namespace

@@ -85,11 +85,12 @@ TEST(RandomTest, GeometricSamplesHaveTheRightShape) {
     EXPECT_LT((sum / 4000.0f).Magnitude(), 0.05f);
 }
 
-TEST(RandomTest, GlobalGeneratorCanBeReseeded) {
-    Random::Global().Seed(99);
-    uint32_t first = Random::Global().NextUInt();
-    Random::Global().Seed(99);
-    EXPECT_EQ(Random::Global().NextUInt(), first);
+TEST(RandomTest, AGeneratorCanBeReseeded) {
+    Random random(5);
+    random.Seed(99);
+    uint32_t first = random.NextUInt();
+    random.Seed(99);
+    EXPECT_EQ(random.NextUInt(), first);
     EXPECT_EQ(first, Random(99).NextUInt());
 }
 

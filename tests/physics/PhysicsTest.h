@@ -20,8 +20,8 @@ namespace physics_test {
 class PhysicsTest : public testing_support::EngineTest {
 protected:
     PhysicsTest() {
-        engine::RegisterRenderTypes(engine::TypeRegistry::Global());
-        engine::RegisterPhysicsTypes(engine::TypeRegistry::Global());
+        engine::RegisterRenderTypes(types);
+        engine::RegisterPhysicsTypes(types);
     }
 
     /// An object at `position` with a collider of type T.

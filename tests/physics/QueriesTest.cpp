@@ -325,7 +325,7 @@ TEST_F(QueriesTest, AllHitsComeNearestFirstAndTheFirstHitIsTheNearest) {
 }
 
 TEST_F(QueriesTest, LayerMasksChooseWhatACastSees) {
-    ContentLibrary library; // the layer names come from the engine's content
+    ContentLibrary library(types); // the layer names come from the engine's content
     library.Layers().Set(8, "ExperienceIcons");
     engine->SetSceneSource(&library);
 

@@ -35,7 +35,7 @@ private:
 class WorldPointerTest : public physics_test::PhysicsTest {
 protected:
     WorldPointerTest() {
-        RegisterUiTypes(TypeRegistry::Global());
+        RegisterUiTypes(types);
         GameObject* eye = GameObject::Create("Camera");
         camera = eye->AddComponent<Camera>();
         camera->isMainCamera = true;

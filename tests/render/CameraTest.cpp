@@ -45,7 +45,7 @@ TEST_F(MainCamera, IsTheFirstEnabledFlaggedCameraOnAnActiveObject) {
 class CameraProjection : public testing_support::EngineTest {
 protected:
     CameraProjection() {
-        RegisterRenderTypes(TypeRegistry::Global());
+        RegisterRenderTypes(types);
         camera = GameObject::Create("Camera")->AddComponent<Camera>();
     }
     Camera* camera = nullptr;

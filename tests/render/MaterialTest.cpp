@@ -10,7 +10,7 @@ namespace {
 
 class MaterialParameters : public testing_support::EngineTest {
 protected:
-    MaterialParameters() { RegisterRenderTypes(TypeRegistry::Global()); }
+    MaterialParameters() { RegisterRenderTypes(types); }
     Material material;
 };
 
@@ -81,7 +81,7 @@ TEST_F(MaterialParameters, CloneCopiesEverythingUnderANewName) {
 }
 
 TEST_F(MaterialParameters, ContentCanAuthorEveryListedField) {
-    const TypeInfo* type = TypeRegistry::Global().Find("Material");
+    const TypeInfo* type = types.Find("Material");
     ASSERT_NE(type, nullptr);
     for (const char* field : {"shader", "floats", "colors", "vectors", "textures", "keywords"})
         EXPECT_NE(type->FindField(field), nullptr) << field;

@@ -60,11 +60,7 @@ void ExpectNear(Vector3 got, Vector3 want, const std::string& what) {
 
 class MeshTest : public testing_support::EngineTest {
 protected:
-    MeshTest() { RegisterRenderTypes(TypeRegistry::Global()); }
-    ~MeshTest() override {
-        Texture::SetContentFolder("");
-        Texture::SetMediaFolder("");
-    }
+    MeshTest() { RegisterRenderTypes(types); }
 
     testing_support::TempFolder folder;
 };
@@ -78,7 +74,7 @@ TEST_P(MeshFile, GivesTheTrianglesOfItsSceneMovedByTheNodesIntoMeshSpace) {
     const std::unique_ptr<Mesh> mesh = Mesh::Load(path, error);
     ASSERT_NE(mesh, nullptr) << error;
     EXPECT_EQ(mesh->name(), "Shrine");
-    EXPECT_EQ(mesh->version(), 1);
+    EXPECT_EQ(mesh->Version(), 1);
 
     // The quad's four corners and the triangle's three of its own (flat normals), in two sub-meshes.
     ASSERT_EQ(mesh->vertexCount(), 7);
@@ -158,7 +154,7 @@ TEST_F(MeshTest, AFileThatCannotBeUsedIsAnErrorNamingItAndMakesNoGeometry) {
         EXPECT_FALSE(asset.LoadMeshFile());
         EXPECT_EQ(asset.vertexCount(), 0);
         EXPECT_EQ(asset.subMeshCount(), 0);
-        EXPECT_EQ(asset.version(), 0);
+        EXPECT_EQ(asset.Version(), 0);
         EXPECT_EQ(asset.bounds().Size(), Vector3::Zero());
         ASSERT_EQ(log.ErrorCount(), 1);
         EXPECT_TRUE(log.Contains("Mesh \"models/Broken\"", LogLevel::Error));
@@ -199,7 +195,7 @@ protected:
         return op.isDone();
     }
 
-    ContentLibrary library;
+    ContentLibrary library{types};
 };
 
 TEST_F(MeshContent, ARendererNamesItsMeshAssetAndBothComeBackFromTheirBundles) {
@@ -216,7 +212,7 @@ TEST_F(MeshContent, ARendererNamesItsMeshAssetAndBothComeBackFromTheirBundles) {
     ASSERT_TRUE(Wait(load));
     ASSERT_TRUE(load.succeeded()) << load.error();
     EXPECT_TRUE(std::filesystem::exists(folder.File("cache/models.bundle"))) << "the mesh came in its bundle";
-    GameObject* statue = load.result()->Instantiate();
+    GameObject* statue = load.Result()->Instantiate();
     ASSERT_NE(statue, nullptr);
     auto* renderer = statue->GetComponent<MeshRenderer>();
     ASSERT_NE(renderer, nullptr);

@@ -14,7 +14,7 @@ namespace {
 class NullRenderer : public testing_support::EngineTest {
 protected:
     NullRenderer() {
-        RegisterRenderTypes(TypeRegistry::Global());
+        RegisterRenderTypes(types);
         backend = &InstallNullRenderer(*engine);
     }
     MeshRenderer* Box(const char* name, Vector3 position) {
@@ -28,8 +28,8 @@ protected:
 TEST_F(NullRenderer, CountsFramesFromTheRenderHook) {
     EXPECT_EQ(RenderBackend::Current(), backend);
     Frames(3);
-    EXPECT_EQ(backend->frameCount(), 3);
-    EXPECT_EQ(backend->drawnCount(), 0); // no main camera
+    EXPECT_EQ(backend->FrameCount(), 3);
+    EXPECT_EQ(backend->DrawnCount(), 0); // no main camera
 }
 
 TEST_F(NullRenderer, DrawsEnabledRenderersOnActiveObjectsInViewOfTheMainCamera) {
@@ -46,7 +46,7 @@ TEST_F(NullRenderer, DrawsEnabledRenderersOnActiveObjectsInViewOfTheMainCamera) 
     hidden->gameObject().SetActive(false);
 
     Frames(1);
-    EXPECT_EQ(backend->drawnCount(), 1);
+    EXPECT_EQ(backend->DrawnCount(), 1);
     EXPECT_TRUE(backend->WasDrawn(ahead));
     for (MeshRenderer* r : {behind, tooFar, aside, off, hidden})
         EXPECT_FALSE(backend->WasDrawn(r)) << r->gameObject().name();
@@ -54,9 +54,9 @@ TEST_F(NullRenderer, DrawsEnabledRenderersOnActiveObjectsInViewOfTheMainCamera) 
     camera->transform().SetRotation(Quaternion::Euler(0, 180, 0)); // turn round
     off->SetEnabled(true);
     Frames(1);
-    EXPECT_EQ(backend->drawnCount(), 1);
+    EXPECT_EQ(backend->DrawnCount(), 1);
     EXPECT_TRUE(backend->WasDrawn(behind));
-    EXPECT_EQ(backend->totalDrawn(), 2);
+    EXPECT_EQ(backend->TotalDrawn(), 2);
 }
 
 TEST_F(NullRenderer, ParticleCountRisesWhileEmitting) {
@@ -132,7 +132,7 @@ TEST_F(NullRenderer, ReplacingTheBackendStopsTheOldOne) {
     Frames(2);
     NullRenderBackend& second = InstallNullRenderer(*engine);
     Frames(3);
-    EXPECT_EQ(second.frameCount(), 3);
+    EXPECT_EQ(second.FrameCount(), 3);
     EXPECT_EQ(RenderBackend::Current(), &second);
 }
 

@@ -14,7 +14,7 @@ namespace {
 class Renderers : public testing_support::EngineTest {
 protected:
     Renderers() {
-        RegisterRenderTypes(TypeRegistry::Global());
+        RegisterRenderTypes(types);
         shared.SetName("Stone");
         shared.SetColor(Color::Gray());
     }

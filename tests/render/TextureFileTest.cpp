@@ -28,10 +28,6 @@ protected:
         Texture::SetContentFolder(folder.File("content"));
         Texture::SetMediaFolder(folder.File("media"));
     }
-    ~TextureFile() override {
-        Texture::SetContentFolder("");
-        Texture::SetMediaFolder("");
-    }
 
     /// A 3 x 2 PNG, its top row red, its bottom row blue, pixel (2, top) half transparent.
     static void WritePng(const std::string& path) {

@@ -37,12 +37,12 @@ TEST_F(PixelTexture, SetPixelsFillsRowByRowFromTheBottom) {
 
 TEST_F(PixelTexture, ApplyMarksTheChangesForTheBackends) {
     auto t = Texture::Create(1, 1);
-    EXPECT_EQ(t->version(), 0);
+    EXPECT_EQ(t->Version(), 0);
     t->SetPixel(0, 0, Color::White());
-    EXPECT_EQ(t->version(), 0);
+    EXPECT_EQ(t->Version(), 0);
     t->Apply();
     t->Apply();
-    EXPECT_EQ(t->version(), 2);
+    EXPECT_EQ(t->Version(), 2);
 }
 
 TEST_F(PixelTexture, ImageFileTexturesHaveNoPixelBuffer) {

@@ -27,8 +27,7 @@ bool TestSceneSource::BuildScene(const engine::SceneRequest& request, engine::Sc
 }
 
 EngineTest::EngineTest() {
-    engine::RegisterCoreTypes(engine::TypeRegistry::Global());
-    engine = std::make_unique<engine::Engine>();
+    engine = std::make_unique<engine::Engine>(types);
     engine->SetSceneSource(&scenes);
 }
 
@@ -38,7 +37,7 @@ EngineTest::~EngineTest() {
 
 void EngineTest::Restart() {
     engine.reset();
-    engine = std::make_unique<engine::Engine>();
+    engine = std::make_unique<engine::Engine>(types);
     engine->SetSceneSource(&scenes);
 }
 

@@ -1,11 +1,12 @@
 #pragma once
-// A fresh engine per test, with the core types registered, standard error silenced and the log
-// captured. Frames run on a fixed frame time so runs repeat exactly. Every engine service (the clock,
-// the device services, the settings store) belongs to the engine, so each test starts clean without
-// resetting anything.
+// A fresh engine per test, typed from the test's own registry (the core types, and what the fixture
+// registers), with standard error silenced and the log captured. Frames run on a fixed frame time so runs
+// repeat exactly. Every engine service (the clock, the device services, the settings store) belongs to the
+// engine, so each test starts clean without resetting anything.
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneSource.h"
+#include "engine/core/TypeRegistry.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,9 @@ protected:
     virtual void Restart();
 
     LogCapture log;
+    /// The registry of the test's engines; a restart keeps it, as the next start of the program
+    /// registers the same types.
+    engine::TypeRegistry types;
     std::unique_ptr<engine::Engine> engine;
     TestSceneSource scenes;
 };

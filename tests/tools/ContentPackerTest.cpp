@@ -116,7 +116,7 @@ TEST_F(ContentPackerTest, BadBundleListIsRefusedNamingThePlaceAndWritesNothing) 
         {R"({ "bundles": [], "extra": 1 })",
          List() + ": extra: unknown member of the bundle list (it has bundles)"},
         {R"({ "bundles": [ { "name": "a", "entries": [], "label": ["x"] } ] })",
-         List() + ": bundles[0]: label: unknown member of a bundle (it has name, entries, labels)"},
+         List() + ": bundles[0].label: unknown member of a bundle (it has name, entries and labels)"},
         {R"({ "bundles": [ { "name": "a", "entries": ["data/Shared"] },
                            { "name": "b", "entries": ["templates/Card", "data/Shared"] } ] })",
          List() +
@@ -140,7 +140,7 @@ TEST_F(ContentPackerTest, BadBundleListIsRefusedNamingThePlaceAndWritesNothing) 
         WriteList(c.list);
         const std::string error = PackError();
         if (c.error.empty())
-            EXPECT_EQ(error.rfind(List() + ": not valid JSON (", 0), 0u) << error;
+            EXPECT_EQ(error.rfind(List() + ": invalid JSON: ", 0), 0u) << error;
         else
             EXPECT_EQ(error, c.error);
         EXPECT_FALSE(std::filesystem::exists(packed())) << "nothing is written";
@@ -157,6 +157,20 @@ TEST_F(ContentPackerTest, BadBundleListIsRefusedNamingThePlaceAndWritesNothing) 
                                "other into one bundle");
     std::filesystem::remove(content() + "/bundles.json");
     EXPECT_EQ(PackError(), List() + ": cannot open the file");
+}
+
+TEST_F(ContentPackerTest, AReferenceDeepInsideAFileIsFoundWithoutRunningOutOfStack) {
+    // 100,000 nested arrays around a reference: the packer walks the values on the heap.
+    constexpr int kDepth = 100000;
+    std::string deep = std::string(kDepth, '[') + R"({"asset": "data/Shared"})" + std::string(kDepth, ']');
+    std::ofstream(content() + "/data/CardDeck.json")
+        << R"({ "asset": "TestCatalogue", "fields": { "title": "Deck", "next": )" << deep << " } }";
+    WriteList(R"({ "bundles": [ { "name": "shared", "entries": ["data/Shared"] },
+                                { "name": "deck", "entries": ["data/CardDeck"] } ] })");
+    Pack();
+    const json written = json::parse(ReadBytes(packed() + "/catalogue.json"));
+    EXPECT_EQ(written["bundles"][1]["name"], "deck");
+    EXPECT_EQ(written["bundles"][1]["dependencies"], json::array({"shared"}));
 }
 
 TEST_F(ContentPackerTest, GameContentPacks) {

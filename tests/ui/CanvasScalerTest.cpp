@@ -33,7 +33,7 @@ TEST_F(CanvasScalerTest, ScalesADesignForTheReferenceResolutionToTheScreen) {
         // The canvas covers the screen in canvas units, and the button keeps its design position.
         EXPECT_NEAR(Rt(canvas).rect().width, static_cast<float>(c.screenWidth) / f, 1e-3f);
         EXPECT_NEAR(Rt(canvas).rect().height, static_cast<float>(c.screenHeight) / f, 1e-3f);
-        const Rect onScreen = Rt(button).screenRect();
+        const Rect onScreen = Rt(button).ScreenRect();
         EXPECT_NEAR(onScreen.width, 200 * f, 1e-3f);
         EXPECT_NEAR(onScreen.yMin(), 50 * f, 1e-3f);
     }

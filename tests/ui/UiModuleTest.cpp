@@ -50,7 +50,7 @@ const char* const kMenu = R"({
 class UiModuleTest : public ui_test::UiTest {};
 
 TEST_F(UiModuleTest, AnAuthoredScreenIsLaidOutAndItsButtonRunsItsBoundCalls) {
-    ContentLibrary library;
+    ContentLibrary library{types};
     auto tree = library.ParseTemplate(kMenu, "screens/Menu");
     ASSERT_TRUE(tree) << testing::PrintToString(log.Lines());
     GameObject* menu = tree->Instantiate();
@@ -94,7 +94,7 @@ TEST_F(UiModuleTest, EveryComponentCanBeMadeByItsTypeName) {
                                  "Selectable"};
     GameObject* go = GameObject::Create("Everything");
     for (const char* name : names) {
-        const TypeInfo* type = TypeRegistry::Global().Find(name);
+        const TypeInfo* type = types.Find(name);
         ASSERT_TRUE(type) << name;
         ASSERT_TRUE(type->CanCreate()) << name;
         EXPECT_TRUE(go->AddComponent(*type)) << name;

@@ -19,7 +19,7 @@ namespace ui_test {
 
 class UiTest : public testing_support::EngineTest {
 protected:
-    UiTest() { engine::RegisterUiTypes(engine::TypeRegistry::Global()); }
+    UiTest() { engine::RegisterUiTypes(types); }
 
     /// A root canvas object.
     engine::GameObject* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {

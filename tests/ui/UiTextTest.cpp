@@ -26,7 +26,7 @@ protected:
 constexpr float kLineHeightPerEm = 2384.0f / 2048.0f;
 
 TEST_F(UiTextTest, PreferredSizesComeFromTheFontMetrics) {
-    ASSERT_TRUE(FontMetrics::Default().hasFont()) << "fonts-dejavu-core is installed by scripts/setup";
+    ASSERT_TRUE(FontMetrics::Default().HasFont()) << "fonts-dejavu-core is installed by scripts/setup";
     struct Case {
         const char* text;
         int fontSize;
@@ -101,7 +101,7 @@ TEST_F(UiTextTest, AColumnOfTextsTakesTheirWrappedHeights) {
 
 TEST_F(UiTextTest, WithoutTheFontFileOneErrorIsLoggedAndSizesAreEstimated) {
     FontMetrics missing("/nonexistent/font.ttf");
-    EXPECT_FALSE(missing.hasFont());
+    EXPECT_FALSE(missing.HasFont());
     EXPECT_EQ(log.ErrorCount(), 1);
     EXPECT_TRUE(log.Contains("Cannot read the interface font /nonexistent/font.ttf", LogLevel::Error));
     EXPECT_FLOAT_EQ(missing.MeasureWidth("abcd", 10), 24);

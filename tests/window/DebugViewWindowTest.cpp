@@ -41,7 +41,7 @@ TEST_F(DebugViewWindowTest, TheMeasuredLineIsDrawnWhereTheCameraSeesIt) {
     if (!OpenWindow())
         return;
     AppInfo::SetEditorMode(true);
-    ASSERT_TRUE(panel->debugView()) << "the debug view is on from the start in editor mode";
+    ASSERT_TRUE(panel->IsDebugViewOn()) << "the debug view is on from the start in editor mode";
     GameObject* camera = GameObject::Create("Camera");
     camera->transform().SetPosition(Vector3(0, 0, -5));
     camera->AddComponent<Camera>()->isMainCamera = true;

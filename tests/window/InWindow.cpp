@@ -74,11 +74,11 @@ bool InWindowTest::OpenWindow() {
         Skip(error);
         return false;
     }
-    RegisterGameTypes(engine::TypeRegistry::Global());
     panel = std::make_unique<engine::SimulatorPanel>(*window);
     window->SetEventFilter([this](const SDL_Event& event) { return panel->HandleEvent(event); });
     engine = std::make_unique<engine::Engine>();
-    engine::Screen::SetSize(window->gameWidth(), window->gameHeight());
+    RegisterGameTypes(engine->Types());
+    engine::Screen::SetSize(window->GameWidth(), window->GameHeight());
     backend = static_cast<engine::GlRenderBackend*>(
         engine::RenderBackend::Install(*engine, std::make_unique<engine::GlRenderBackend>()));
     backend->SetOverlay([this] { panel->Draw(); });
@@ -87,8 +87,8 @@ bool InWindowTest::OpenWindow() {
         if (capture_)
             captured_.rgba = backend->ReadPixels(captured_.width, captured_.height);
         if (captureWindow_) {
-            captured_.width = window->drawableWidth();
-            captured_.height = window->drawableHeight();
+            captured_.width = window->DrawableWidth();
+            captured_.height = window->DrawableHeight();
             captured_.rgba = engine::GlRenderBackend::ReadDrawable(captured_.width, captured_.height);
         }
         capture_ = captureWindow_ = false;
@@ -117,7 +117,7 @@ Frame InWindowTest::ReadWindow() {
 void InWindowTest::Click(float x, float y) {
     float windowX = 0, windowY = 0;
     window->ToWindow(x, y, windowX, windowY);
-    SDL_WarpMouseInWindow(window->sdlWindow(), static_cast<int>(windowX), static_cast<int>(windowY));
+    SDL_WarpMouseInWindow(window->SdlWindow(), static_cast<int>(windowX), static_cast<int>(windowY));
     Frames(2);
     window->QueueClick(x, y, true);
     Frames(1);

@@ -52,7 +52,7 @@ protected:
         for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
             SDL_Event event{};
             event.type = type;
-            event.key.windowID = SDL_GetWindowID(window->sdlWindow());
+            event.key.windowID = SDL_GetWindowID(window->SdlWindow());
             event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
             event.key.keysym.sym = SDLK_F1;
             event.key.keysym.scancode = SDL_SCANCODE_F1;
@@ -70,7 +70,7 @@ TEST_F(SimulatorLayoutWindowTest, ThePanelIsBesideTheGameNeverOverIt) {
     panel->SetVisible(true);
     Frames(3);
     const int full = 540 + SimulatorPanel::kWidth;
-    ASSERT_EQ(window->drawableWidth(), full) << "the window grows by the panel's strip";
+    ASSERT_EQ(window->DrawableWidth(), full) << "the window grows by the panel's strip";
     EXPECT_EQ(Screen::width(), 540) << "the game's screen keeps its size";
     EXPECT_EQ(Screen::height(), 960);
 
@@ -93,8 +93,8 @@ TEST_F(SimulatorLayoutWindowTest, ThePanelIsBesideTheGameNeverOverIt) {
     // F1 hides the panel: the window is the game's screen again, the same size.
     PressF1();
     Frames(3);
-    EXPECT_FALSE(panel->visible());
-    EXPECT_EQ(window->drawableWidth(), 540);
+    EXPECT_FALSE(panel->IsVisible());
+    EXPECT_EQ(window->DrawableWidth(), 540);
     EXPECT_EQ(Screen::width(), 540);
     EXPECT_EQ(Count(ReadWindow(), 0, 0, 540, 960, IsRed), 540 * 960);
 }

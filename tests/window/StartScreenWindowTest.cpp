@@ -48,16 +48,16 @@ TEST_F(StartScreenWindow, TheStartButtonIsDrawnWithItsLabelAndAClickStartsTheDow
         colours.insert(frame.rgba[i] << 16 | frame.rgba[i + 1] << 8 | frame.rgba[i + 2]);
     EXPECT_GT(colours.size(), 8u);
 
-    // The start button (640 x 150 at the reference 1080 x 1920, 350 below the centre) is half that
-    // in this 540 x 960 window: 110..430 x 267..343 from the lower left. It is drawn in its purple,
+    // The start button (640 x 150 at the reference 1080 x 1920, 250 below the centre) is half that
+    // in this 540 x 960 window: 110..430 x 317..393 from the lower left. It is drawn in its purple,
     // with the light pixels of its "Start" label in its middle, and nothing of it is above or below.
     auto purple = [](const unsigned char* c) {
         return c[0] > 70 && c[0] < 120 && c[1] < 70 && c[2] > 85 && c[2] < 130;
     };
     auto light = [](const unsigned char* c) { return c[0] > 190 && c[1] > 190 && c[2] > 190; };
-    EXPECT_GT(Count(frame, 115, 272, 425, 338, purple), 15000);
-    EXPECT_GT(Count(frame, 220, 285, 320, 325, light), 150);
-    EXPECT_EQ(Count(frame, 115, 360, 425, 420, purple), 0);
+    EXPECT_GT(Count(frame, 115, 322, 425, 388, purple), 15000);
+    EXPECT_GT(Count(frame, 220, 335, 320, 375, light), 150);
+    EXPECT_EQ(Count(frame, 115, 410, 425, 470, purple), 0);
 
     // The click came through the window's events and reached the button.
     EXPECT_NE(log_.find("Device is connected..."), std::string::npos) << log_;

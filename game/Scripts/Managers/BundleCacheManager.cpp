@@ -61,8 +61,8 @@ engine::Routine BundleCacheManager::AllCached(std::vector<engine::AssetReference
 engine::Routine BundleCacheManager::OneCached(engine::AssetReference reference,
                                               std::shared_ptr<Answer> answer) {
     auto size = Utils::BackgroundDownloader::Bundles().GetDownloadSize(reference);
-    co_await engine::WaitForOperation(size.operation());
-    if (size.succeeded() && size.result() == 0)
+    co_await engine::WaitForOperation(size.Operation());
+    if (size.succeeded() && size.Result() == 0)
         answer->value = true;
     else
         answer->value =

@@ -148,7 +148,7 @@ void UIManager::OnPanelLoaded(size_t record, unsigned request, const std::string
         return;
     }
     panel.loadPending = false;
-    if (!load.succeeded() || !load.result()) {
+    if (!load.succeeded() || !load.Result()) {
         engine::Log::Error("Cannot download asset, Error: " + load.error());
         if (pushed && !breadcrumbs.empty() && breadcrumbs.back() == panel.panelName)
             breadcrumbs.pop_back();
@@ -156,7 +156,7 @@ void UIManager::OnPanelLoaded(size_t record, unsigned request, const std::string
     }
     if (panel.assetInScene)
         engine::Engine::Destroy(panel.assetInScene.Get());
-    engine::GameObject* instanceObject = load.result()->Instantiate();
+    engine::GameObject* instanceObject = load.Result()->Instantiate();
     if (!instanceObject) {
         Utils::BackgroundDownloader::Bundles().Release(load);
         return;

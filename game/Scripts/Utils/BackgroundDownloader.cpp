@@ -152,14 +152,14 @@ engine::Routine BackgroundDownloader::DownloadAndNotifyCoroutine(const engine::A
     engine::Log::Message("Attempting download of asset: " + reference->ToString());
 
     auto size = Bundles().GetDownloadSize(*reference);
-    co_await engine::WaitForOperation(size.operation());
+    co_await engine::WaitForOperation(size.Operation());
     const bool sizeKnown = size.succeeded();
     if (!sizeKnown) {
         // A failed query is not "nothing to download": the download below reports what is wrong.
         engine::Log::Error("Cannot download asset, Error: " + size.error());
         ShowDownloadFailure(size.failure());
     }
-    const float sizeMiB = static_cast<float>(size.result()) * (1.0f / 1048576.0f);
+    const float sizeMiB = static_cast<float>(size.Result()) * (1.0f / 1048576.0f);
     engine::Log::Message("Download Size: " + engine::TextFormat::ToText(sizeMiB));
 
     engine::Ref<BackgroundDownloader> self = this;
@@ -168,7 +168,7 @@ engine::Routine BackgroundDownloader::DownloadAndNotifyCoroutine(const engine::A
             self->ShowNoConnectionError(connected);
     }));
 
-    if (sizeKnown && size.result() < 1) {
+    if (sizeKnown && size.Result() < 1) {
         engine::Log::Message("Nothing to download moving to next one");
         RemoveFromQueue(reference);
         DownloadQueuedItems();
@@ -224,7 +224,7 @@ engine::Routine BackgroundDownloader::DownloadLabelAssets() {
     const std::vector<std::string> labels = preloadLabels;
     for (const std::string& label : labels) {
         auto download = Bundles().DownloadDependencies(label, true);
-        co_await engine::WaitForOperation(download.operation());
+        co_await engine::WaitForOperation(download.Operation());
     }
 }
 

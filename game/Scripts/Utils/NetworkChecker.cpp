@@ -15,7 +15,7 @@ void NetworkChecker::IsConnectedToInternet(std::function<void(bool)> onComplete)
 
 engine::Routine NetworkChecker::CheckInternet(std::function<void(bool)> onComplete) {
     std::optional<engine::Ping> ping(std::in_place,
-                                     engine::Engine::Current().Service<engine::PingService>().probeAddress());
+                                     engine::Engine::Current().Service<engine::PingService>().ProbeAddress());
     const float timeout = 2.0f;
     float elapsed = 0;
     co_await engine::WaitForSeconds(1);
@@ -24,7 +24,7 @@ engine::Routine NetworkChecker::CheckInternet(std::function<void(bool)> onComple
         co_await engine::WaitForNextFrame();
     }
     const bool answered = ping->isDone();
-    engine::Log::Message(std::to_string(ping->time()));
+    engine::Log::Message(std::to_string(ping->TimeMs()));
     engine::Log::Message(engine::TextFormat::ToText(answered));
     ping.reset();
     if (onComplete)

@@ -1,5 +1,5 @@
 #pragma once
-// The connectivity test: a ping of the engine's probe address (PingService::probeAddress), answered
+// The connectivity test: a ping of the engine's probe address (PingService::ProbeAddress), answered
 // within about 3 seconds or counted as failed. The web client and the AR session continue their work
 // in its callback.
 
