@@ -85,7 +85,7 @@ protected:
         return markers->items[marker].instance->GetComponent<ARExperienceIcon>();
     }
 
-    engine::ContentLibrary library;
+    engine::ContentLibrary library{types};
     Tovik::GlobalSettings* settings = nullptr;
     GameObject* mapObject = nullptr;
     engine::StreetMap* streetMap = nullptr;

@@ -66,11 +66,11 @@ void MapManager::RequestMap() {
 
 void MapManager::OnMapLoaded(const Utils::TemplateLoad& load) {
     loading_ = false;
-    if (!load.succeeded() || !load.result()) {
+    if (!load.succeeded() || !load.Result()) {
         engine::Log::Error("Cannot download asset, Error: " + load.error());
         return;
     }
-    engine::GameObject* map = load.result()->Instantiate();
+    engine::GameObject* map = load.Result()->Instantiate();
     if (!map)
         return;
     loadedMap = map;
