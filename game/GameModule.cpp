@@ -7,6 +7,7 @@
 #include "game/Scripts/DataAssets/DataAssetsFolder.h"
 #include "game/Scripts/Managers/ManagersFolder.h"
 #include "game/Scripts/Map/Cameras/MapCameras.h"
+#include "game/Scripts/Map/MapFolder.h"
 #include "game/Scripts/Notifications/NotificationsFolder.h"
 #include "game/Scripts/ScriptsFolder.h"
 #include "game/Scripts/UI/UIFolder.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterDataAssetsFolder(registry);
     RegisterManagersFolder(registry);
     RegisterMapCameras(registry);
+    RegisterMapFolder(registry);
     RegisterNotificationsFolder(registry);
     RegisterUIFolder(registry);
     RegisterUtilsFolder(registry);

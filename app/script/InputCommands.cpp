@@ -5,6 +5,10 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiText.h"
@@ -104,6 +108,39 @@ std::vector<ScriptCommand> InputCommands() {
                          return run.Click(b->gameObject(), "the button \"" + label + "\"");
                  }
                  return "there is no active button labelled \"" + label + "\"";
+             };
+         }},
+        {"tap-object", "\"PATH\"",
+         [](ScriptArgs& a) -> Step {
+             return [path = a.Text()](ScriptRunner& run) -> Result {
+                 engine::GameObject* go = ScriptRunner::FindObject(path, false);
+                 if (!go)
+                     return "there is no active object \"" + path + "\"";
+                 auto* collider = go->GetComponent<engine::Collider>();
+                 if (!collider || !collider->isActiveAndEnabled())
+                     return "\"" + path + "\" has no enabled collider";
+                 const engine::Camera* camera = engine::Camera::main();
+                 if (!camera)
+                     return std::string("there is no main camera to tap through");
+                 const engine::Vector3 at = camera->WorldToScreenPoint(collider->bounds().center);
+                 if (at.z <= 0 || at.x < 0 || at.y < 0 ||
+                     at.x > static_cast<float>(engine::Screen::width()) ||
+                     at.y > static_cast<float>(engine::Screen::height()))
+                     return "\"" + path + "\" is not on screen";
+                 const Vector2 point(at.x, at.y);
+                 engine::RaycastHit hit;
+                 if (!engine::Physics::ScreenRaycast(*camera, point, hit))
+                     return "the ray through the centre of \"" + path + "\" hits nothing";
+                 if (hit.collider.Get() != collider) {
+                     const engine::GameObject* first = hit.gameObject();
+                     return "the ray through the centre of \"" + path + "\" hits \"" +
+                            (first ? first->name() : std::string("?")) + "\" first";
+                 }
+                 Input::Feed().TouchDown(0, point);
+                 run.Frame();
+                 Input::Feed().TouchUp(0, point);
+                 run.Frame();
+                 return std::nullopt;
              };
          }},
         PointCommand(

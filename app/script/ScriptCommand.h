@@ -32,7 +32,7 @@ struct ScriptCommand {
 std::vector<ScriptCommand> TimeCommands();
 /// The log and the objects on screen: expect-log, expect-no-log, expect-active, expect-text.
 std::vector<ScriptCommand> CheckCommands();
-/// A player's hands: click, click-label, tap, touches, mouse, scroll, key, type.
+/// A player's hands: click, click-label, tap-object, tap, touches, mouse, scroll, key, type.
 std::vector<ScriptCommand> InputCommands();
 /// Finger gestures and the wheel: drag, pinch, twist, wheel.
 std::vector<ScriptCommand> GestureCommands();

@@ -42,4 +42,12 @@ TEST(PlayThrough, FirstLaunchDownloadsEverythingAndASecondFindsItCached) {
     EXPECT_EQ(out.find("still downloading"), std::string::npos);
 }
 
+TEST(PlayThrough, ANewPhoneChoosesItsAvatarReadsTheGuidesAndScansIntoTheARSceneAndBack) {
+    testing_support::TempFolder phone;
+    std::string out, err;
+    ASSERT_EQ(RunScript("map-first-visit.txt", phone, out, err), 0) << err << out;
+    EXPECT_NE(out.find("Avatar selected \n"), std::string::npos);
+    EXPECT_NE(out.find("Show route to location"), std::string::npos);
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/Scripts/Managers/OnSceneLoadedState.h"
 #include "game/Scripts/UI/AssetReleaseOnDestroy.h"
+#include "game/Scripts/UI/MapScreenUI.h"
 #include "game/Scripts/Utils/BackgroundDownloader.h"
 #include "game/Scripts/Utils/ClaimSingleton.h"
 
@@ -165,6 +166,8 @@ void UIManager::OnPanelLoaded(size_t record, unsigned request, const std::string
     auto* release = instanceObject->AddComponent<AssetReleaseOnDestroy>();
     release->assetReference = live.panelObjectReference;
     release->SetLoad(load);
+    if (live.panelName == "map")
+        mapScreenUI = instanceObject->GetComponent<::MapScreenUI>();
     if (live.isAdditive || replace.empty())
         return;
     engine::Log::Message("Unloading last active");

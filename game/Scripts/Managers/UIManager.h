@@ -26,6 +26,8 @@
 
 #include "game/Scripts/Utils/BackgroundDownloader.h"
 
+class MapScreenUI;
+
 namespace Tovik::UI {
 
 class UIManager : public engine::Behaviour {
@@ -43,6 +45,9 @@ public:
     std::vector<data::UIPanel> uiElements;
     /// The panel the panel being loaded now is to replace; empty when none.
     std::string lastActivePanel;
+    /// The map screen of the latest "map" instance, set when that instance is made; the map's markers
+    /// reach the screen through it. None once that instance is gone.
+    engine::Ref<::MapScreenUI> mapScreenUI;
 
     void OnEnable() override;
 

@@ -2,9 +2,11 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/Scripts/UI/AgePopup.h"
+#include "game/Scripts/UI/ARExperienceIcon.h"
 #include "game/Scripts/UI/AssetReleaseOnDestroy.h"
 #include "game/Scripts/UI/ButtonChangeUIScreen.h"
 #include "game/Scripts/UI/ChangeUIScreen.h"
+#include "game/Scripts/UI/MapScreenUI.h"
 #include "game/Scripts/UI/SafetyNotice.h"
 
 void RegisterUIFolder(engine::TypeRegistry& registry) {
@@ -12,5 +14,7 @@ void RegisterUIFolder(engine::TypeRegistry& registry) {
     ChangeUIScreen::Register(registry);
     AssetReleaseOnDestroy::Register(registry);
     AgePopup::Register(registry);
+    Tovik::AR::ARExperienceIcon::Register(registry);
+    MapScreenUI::Register(registry);
     SafetyNotice::Register(registry);
 }

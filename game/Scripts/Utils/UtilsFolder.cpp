@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/Scripts/Utils/BackgroundDownloader.h"
+#include "game/Scripts/Utils/Billboard.h"
 #include "game/Scripts/Utils/CameraSpaceMeshAutoSize.h"
 #include "game/Scripts/Utils/DynamicGridLayout.h"
 #include "game/Scripts/Utils/EditorOnly.h"
@@ -13,6 +14,7 @@
 void RegisterUtilsFolder(engine::TypeRegistry& registry) {
     Tovik::Utils::BackgroundDownloader::Register(registry);
     Tovik::Utils::PermissionsManager::Register(registry);
+    Billboard::Register(registry);
     CameraSpaceMeshAutoSize::Register(registry);
     DynamicGridLayout::Register(registry);
     ForceCanvasRefesh::Register(registry);
