@@ -57,7 +57,7 @@ ScriptRunner::ScriptRunner(engine::Engine& engine, float frameTime) : engine_(en
     sink_ = engine::Log::AddSink(
         [this](const engine::LogEntry& e) { logLines_.push_back(engine::Log::OneLine(e)); });
     for (auto table : {TimeCommands, CheckCommands, InputCommands, GestureCommands, DeviceCommands, LocationCommands,
-                       SettingsCommands})
+                       ArCommands, SettingsCommands})
         for (ScriptCommand& command : table())
             Define(std::move(command));
 }

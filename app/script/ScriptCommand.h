@@ -40,5 +40,7 @@ std::vector<ScriptCommand> GestureCommands();
 std::vector<ScriptCommand> DeviceCommands();
 /// The device's position and the world: location, walk-to, gpx, expect-position.
 std::vector<ScriptCommand> LocationCommands();
+/// The simulated AR device: cam-pose, cam-track, cam-move, lose-tracking.
+std::vector<ScriptCommand> ArCommands();
 /// The settings store: expect-setting, expect-no-setting, set-setting, set-setting-int, set-setting-float.
 std::vector<ScriptCommand> SettingsCommands();

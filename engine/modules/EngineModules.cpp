@@ -1,6 +1,7 @@
 #include "engine/modules/EngineModules.h"
 
 #include "engine/anim/AnimModule.h"
+#include "engine/ar/ArModule.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/InputModule.h"
@@ -20,6 +21,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterAnimTypes(registry);
     RegisterPhysicsTypes(registry);
     RegisterMapTypes(registry);
+    RegisterArTypes(registry);
 }
 
 } // namespace engine
