@@ -119,21 +119,29 @@ void MarkerManager::InstanceItems() {
 void MarkerManager::Instance(MarkerItem& item, const ContentTemplate* markerTemplate) {
     if (!markerTemplate)
         return;
-    // The instance wakes inside Instantiate, where its components may add markers: the item is found
-    // again by its index afterwards.
-    const size_t index = static_cast<size_t>(&item - items.data());
-    GameObject* instance = markerTemplate->Instantiate(&transform());
-    if (!instance || index >= items.size())
+    // The instance is built asleep, linked to its item and labelled, and only then woken: its
+    // components find their marker from their first enabling on. (They may add markers as they wake,
+    // so `item` is not used once the instance is awake.)
+    Engine& engine = Engine::Current();
+    std::vector<GameObject*> roots;
+    std::string error;
+    engine.BeginBuild();
+    if (!markerTemplate->Build(&transform(), false, roots, error) || roots.empty()) {
+        engine.DiscardBuild(roots);
+        Log::Error(error.empty() ? markerTemplate->File() + ": objects: the file has no object to instance"
+                                 : error);
         return;
-    MarkerItem& placed = items[index];
-    placed.instance = instance;
-    placed.instanceHandle = Ref<GameObject>(instance);
+    }
+    GameObject* instance = roots.front();
+    item.instance = instance;
+    item.instanceHandle = Ref<GameObject>(instance);
     MarkerInstance* link = instance->AddComponent<MarkerInstance>();
     link->manager = Ref<MarkerManager>(this);
-    if (!placed.label.empty())
+    if (!item.label.empty())
         if (TextMesh* text = instance->GetComponentInChildren<TextMesh>(true))
-            text->text = placed.label;
-    Place(placed, gameObject().GetComponent<StreetMap>());
+            text->text = item.label;
+    Place(item, gameObject().GetComponent<StreetMap>());
+    engine.EndBuild(roots);
 }
 
 void MarkerManager::Place(MarkerItem& item, const StreetMap* map) {

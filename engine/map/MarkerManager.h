@@ -3,9 +3,10 @@
 // its object is made from and a label, with the object made from it (its instance).
 //
 // An instance is a child of the manager's object (the map object) and carries a MarkerInstance that
-// links it back to its item. Its local position is set from the item's (lng, lat) through the
-// StreetMap on the same object when it is made, whenever the centre is set, and every frame
-// (LateUpdate); its scale stays the template's, so a marker keeps its world size at every zoom.
+// links it back to its item. The link, the label and the position are set before the instance wakes,
+// so its components find their marker as soon as they are enabled. Its local position is set from the item's
+// (lng, lat) through the StreetMap on the same object when it is made, whenever the centre is set, and every
+// frame (LateUpdate); its scale stays the template's, so a marker keeps its world size at every zoom.
 // Positions are kept exactly as given (32-bit floats), never recomputed from the world position.
 //
 // Templates are content references (AssetReference) to object templates; the template is read from

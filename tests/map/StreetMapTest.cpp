@@ -32,14 +32,37 @@ namespace {
 
 constexpr float kStartLng = 10.0000f, kStartLat = 49.9985f;
 
+/// A component of a marker template that reads its marker when it is first enabled.
+class MarkerReader : public Behaviour {
+public:
+    void OnEnable() override {
+        auto* link = gameObject().GetComponent<MarkerInstance>();
+        const MarkerItem* item = link ? link->item() : nullptr;
+        foundItem = item != nullptr;
+        if (item)
+            position = item->position;
+        auto* text = gameObject().GetComponentInChildren<TextMesh>(true);
+        label = text ? text->text : "";
+        localPosition = transform().localPosition();
+    }
+    bool foundItem = false;
+    Vector2 position;
+    std::string label;
+    Vector3 localPosition;
+};
+
 class StreetMapTest : public testing_support::EngineTest {
 protected:
     StreetMapTest() {
         RegisterRenderTypes(types);
         RegisterMapTypes(types);
+        types.Component<MarkerReader>("MarkerReader");
         std::filesystem::create_directories(folder.File("content/templates"));
         std::ofstream(folder.File("content/templates/Pin.json"))
             << R"({ "objects": [ { "name": "Pin", "components": [ { "type": "MeshRenderer" } ] } ] })";
+        std::ofstream(folder.File("content/templates/Reader.json")) << R"({ "objects": [ { "name": "Reader",
+            "components": [ { "type": "MarkerReader" } ],
+            "children": [ { "name": "Label", "components": [ { "type": "TextMesh" } ] } ] } ] })";
         library.Open(folder.File("content"));
         engine->SetSceneSource(&library);
     }
@@ -174,6 +197,19 @@ TEST_F(StreetMapTest, TheMarkersOfTheContentAreInstancedWhenTheMapIsEnabled) {
     object->SetActive(true);
     ASSERT_NE(markers->items[0].instance, nullptr);
     EXPECT_NE(markers->items[0].instance->GetComponent<MarkerInstance>(), nullptr);
+}
+
+TEST_F(StreetMapTest, AMarkersComponentsFindTheirItemLabelAndPlaceFromTheirFirstEnabling) {
+    StreetMap& map = MakeMap();
+    map.SetCentre(kStartLng, kStartLat);
+    MarkerItem& item = map.markers().Create(10.0f, 50.0f, AssetReference{"templates/Reader"}, "Crypt");
+    ASSERT_NE(item.instance, nullptr);
+    const auto* reader = item.instance->GetComponent<MarkerReader>();
+    ASSERT_NE(reader, nullptr);
+    EXPECT_TRUE(reader->foundItem) << "the link to the item is there before the instance wakes";
+    EXPECT_EQ(reader->position.y, 50.0f);
+    EXPECT_EQ(reader->label, "Crypt");
+    EXPECT_NEAR(reader->localPosition.z, 45.5f, 0.1f) << "placed before it wakes";
 }
 
 TEST_F(StreetMapTest, TilesAreReadAsTheCentreMovesAndDroppedOutOfView) {

@@ -3,52 +3,13 @@
 #include "engine/content/ContentBundleFile.h"
 #include "engine/content/ContentCatalogue.h"
 #include "engine/content/Sha256.h"
-
-#include <unistd.h>
+#include "tools/content_packer/BuildFiles.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace mapbuild {
-namespace {
 
 namespace fs = std::filesystem;
-
-bool ReadFile(const fs::path& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    bytes = std::move(buffer).str();
-    return true;
-}
-
-bool WriteAtomically(const fs::path& path, const std::string& bytes, std::string& error) {
-    const fs::path temporary = path.string() + "." + std::to_string(::getpid()) + ".partial";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            error = path.string() + ": cannot write the file";
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, path, ec);
-    if (ec) {
-        fs::remove(temporary, ec);
-        error = path.string() + ": cannot move the file into place";
-        return false;
-    }
-    return true;
-}
-
-} // namespace
 
 bool MapBundleWriter::Write(const std::string& folder, const std::string& bundle, const std::string& prefix,
                             const std::vector<std::pair<std::string, std::string>>& files, std::string& error,
@@ -56,7 +17,7 @@ bool MapBundleWriter::Write(const std::string& folder, const std::string& bundle
     const fs::path root(folder);
     const fs::path catalogueFile = root / "catalogue.json";
     std::string text;
-    if (!ReadFile(catalogueFile, text)) {
+    if (!tools::ReadWholeFile(catalogueFile, text)) {
         error = catalogueFile.string() + ": cannot open the file (pack the content first)";
         return false;
     }
@@ -102,8 +63,8 @@ bool MapBundleWriter::Write(const std::string& folder, const std::string& bundle
             if (!ours(key))
                 updated.AddToLabel(label, key);
 
-    if (!WriteAtomically(bundleFile, bytes, error) ||
-        !WriteAtomically(catalogueFile, updated.ToJson(), error))
+    if (!tools::WriteFileAtomically(bundleFile, bytes, error) ||
+        !tools::WriteFileAtomically(catalogueFile, updated.ToJson(), error))
         return false;
     if (bundleSize)
         *bundleSize = static_cast<int64_t>(bytes.size());

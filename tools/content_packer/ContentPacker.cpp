@@ -5,6 +5,7 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/JsonChecker.h"
 #include "engine/content/Sha256.h"
+#include "tools/content_packer/BuildFiles.h"
 
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -42,16 +43,6 @@ struct BundlePlan {
     std::set<std::string> dependencies;
 };
 
-bool ReadText(const fs::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = std::move(buffer).str();
-    return true;
-}
-
 bool IsContentKey(const std::string& key) {
     if (key.empty() || key.front() == '/' || key.back() == '/')
         return false;
@@ -80,29 +71,15 @@ void CollectStrings(const json& j, std::vector<std::string>& out) {
 }
 
 void WriteAtomically(const fs::path& path, const std::string& bytes) {
-    const fs::path temporary = path.string() + "." + std::to_string(::getpid()) + ".partial";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            Fail(path.string() + ": cannot write the file");
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, path, ec);
-    if (ec) {
-        fs::remove(temporary, ec);
-        Fail(path.string() + ": cannot move the file into place");
-    }
+    std::string error;
+    if (!WriteFileAtomically(path, bytes, error))
+        Fail(error);
 }
 
 std::set<std::string> ReadBuildScenes(const fs::path& root) {
     std::set<std::string> scenes;
     std::string text;
-    if (!ReadText(root / "build.json", text))
+    if (!ReadWholeFile(root / "build.json", text))
         return scenes;
     const json document = JsonChecker::Parse(text, (root / "build.json").string());
     if (auto it = document.find("scenes"); document.is_object() && it != document.end() && it->is_array())
@@ -125,7 +102,7 @@ ContentCatalogue::Kind KindOf(const json& parsed, const std::string& key, const 
 
 std::vector<BundlePlan> ReadBundleList(const fs::path& root, const std::string& listFile) {
     std::string text;
-    if (!ReadText(listFile, text))
+    if (!ReadWholeFile(listFile, text))
         Fail(listFile + ": cannot open the file");
     const json document = JsonChecker::Parse(text, listFile);
     JsonChecker check(listFile);
@@ -179,7 +156,7 @@ std::vector<BundlePlan> ReadBundleList(const fs::path& root, const std::string& 
             const fs::path file = root / (key + ".json");
             std::string content;
             std::error_code ec;
-            if (!fs::is_regular_file(file, ec) || !ReadText(file, content))
+            if (!fs::is_regular_file(file, ec) || !ReadWholeFile(file, content))
                 check.Fail("\"" + key + "\" has no content file (" + file.string() + ")");
             const json parsed = JsonChecker::Parse(content, file.string());
             plan.kinds.push_back(KindOf(parsed, key, buildScenes, check, file));

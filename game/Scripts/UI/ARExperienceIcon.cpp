@@ -52,11 +52,6 @@ void ARExperienceIcon::OnEnable() {
     Bind();
 }
 
-void ARExperienceIcon::Start() {
-    if (!associatedExperience)
-        Bind();
-}
-
 void ARExperienceIcon::OnDisable() {
     sceneLoaded_.Disconnect();
 }

@@ -45,9 +45,6 @@ public:
     engine::Ref<engine::MarkerManager> markerManager;
 
     void OnEnable() override;
-    /// Binds when the enabling could not: the marker manager links an instance to its item only once
-    /// the instance has woken.
-    void Start() override;
     void OnDisable() override;
 
     /// Binds `experienceToAssign` and shows its look: completed, or with no progress keeper at all.
