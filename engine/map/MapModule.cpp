@@ -1,5 +1,6 @@
 #include "engine/map/MapModule.h"
 
+#include "engine/map/LabelSize.h"
 #include "engine/map/MapLocationService.h"
 #include "engine/map/MarkerInstance.h"
 #include "engine/map/MarkerManager.h"
@@ -12,6 +13,7 @@ void RegisterMapTypes(TypeRegistry& registry) {
     MarkerManager::Register(registry);
     MarkerInstance::Register(registry);
     MapLocationService::Register(registry);
+    LabelSize::Register(registry);
 }
 
 } // namespace engine

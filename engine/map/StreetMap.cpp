@@ -5,10 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/map/LabelSize.h"
 #include "engine/map/MapIndex.h"
 #include "engine/map/MapProjection.h"
 #include "engine/map/MapTile.h"
 #include "engine/map/MarkerManager.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -79,6 +81,12 @@ KindLook LookOf(MapTile::Kind kind) {
 constexpr float kLabelHeight = 3.5f;
 constexpr float kLabelLine = 2.6f;
 const Color kLabelColour(0.96f, 0.93f, 0.84f);
+/// A name near the camera shrinks so its line covers at most this part of the screen's height.
+constexpr float kLabelMaxScreenHeight = 0.03f;
+/// Names seen from lower than this many degrees above them (from a camera near the ground, or at the
+/// horizon) fade out between these two angles.
+constexpr float kLabelHiddenBelow = 6.0f;
+constexpr float kLabelShownAbove = 12.0f;
 
 } // namespace
 
@@ -97,8 +105,8 @@ struct StreetMap::State {
     std::optional<ContentOperation<int64_t>> hold;
     std::map<std::pair<int32_t, int32_t>, Tile> tiles;
     std::array<std::unique_ptr<Material>, MapTile::kKindCount> materials;
-    /// The street names shown, turned to the main camera every frame.
-    std::vector<Ref<Transform>> labels;
+    /// The street names shown, turned to the main camera, sized and faded every frame.
+    std::vector<Ref<TextMesh>> labels;
     Engine::HookId labelHook = 0;
     /// What the tiles were laid out for: the centre, the scale and the radius.
     std::optional<Vector2> laidOutCentre;
@@ -300,7 +308,7 @@ void StreetMap::Relayout() {
             Engine::Destroy(object);
         it = state_->tiles.erase(it);
     }
-    std::erase_if(state_->labels, [](const Ref<Transform>& label) { return !label; });
+    std::erase_if(state_->labels, [](const Ref<TextMesh>& label) { return !label; });
     for (const MapIndex::Tile& entry : index.tiles)
         if (!state_->tiles.contains({entry.column, entry.row}) && inView(entry.column, entry.row))
             LoadTile(entry);
@@ -377,7 +385,7 @@ void StreetMap::LoadTile(const MapIndex::Tile& entry) {
         text->anchor = TextAnchor::MiddleCenter;
         text->color = kLabelColour;
         text->characterSize = kLabelLine / 1.3f;
-        state_->labels.push_back(Ref<Transform>(&holder->transform()));
+        state_->labels.push_back(Ref<TextMesh>(text));
     }
 }
 
@@ -385,11 +393,26 @@ void StreetMap::TurnLabels() {
     const Camera* camera = Camera::main();
     if (!camera || state_->labels.empty())
         return;
-    // Parallel to the screen: the text's front (-z) towards the camera, upright with it.
+    // Parallel to the screen: the text's front (-z) towards the camera, upright with it; no larger on
+    // screen than a line of kLabelMaxScreenHeight, and faded out when the camera looks along the ground.
     const Quaternion facing = camera->transform().rotation();
-    for (const Ref<Transform>& label : state_->labels)
-        if (Transform* t = label.Get())
-            t->SetRotation(facing);
+    const Vector3 eye = camera->transform().position();
+    for (const Ref<TextMesh>& label : state_->labels) {
+        TextMesh* text = label.Get();
+        if (!text)
+            continue;
+        Transform& t = text->transform();
+        t.SetRotation(facing);
+        const Vector3 at = t.position();
+        const float scale = LabelSize::Fit(*camera, at, kLabelLine, 0, kLabelMaxScreenHeight);
+        t.SetLocalScale(Vector3(scale, scale, scale));
+        const float distance = (at - eye).Magnitude();
+        const float elevation =
+            distance > 0 ? std::asin(Mathf::Clamp((eye.y - at.y) / distance, -1.0f, 1.0f)) * Mathf::Rad2Deg
+                         : 90;
+        text->color.a =
+            Mathf::Clamp01((elevation - kLabelHiddenBelow) / (kLabelShownAbove - kLabelHiddenBelow));
+    }
 }
 
 } // namespace engine
