@@ -1,30 +1,47 @@
 // Frame times in the window (run it under a virtual display: scripts/bench does, with xvfb-run): the
 // game's "start" screen and a 3D scene of 300 lit primitives with lines and 800 particles, each at 540 x 960 and 1080 x 1920, 600
-// frames each, with the median and the 95th percentile. Target: a 95th percentile under 16.7 ms at
-// 540 x 960. Exits 0 without measuring when no window can be opened.
+// frames each, with the median and the 95th percentile; then the game's map at 540 x 960, at the
+// orbit camera's default zoom and fully zoomed out: the shipped map template read from the build's
+// packed bundles as the game loads it, with its tiles in view, the 11 experience markers, the
+// player's marker and the follow flag on, while the player walks north. Target: a 95th percentile
+// under 16.7 ms at 540 x 960. Exits 0 without measuring when no window can be opened.
 
+#include "engine/audio/AudioSettings.h"
+#include "engine/content/ContentBundles.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/content/ContentTemplate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/device/SettingsStore.h"
 #include "engine/input/Screen.h"
+#include "engine/location/LocationService.h"
+#include "engine/location/SimulatedLocationSource.h"
+#include "engine/map/MarkerManager.h"
+#include "engine/map/StreetMap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/window/GlRenderBackend.h"
 #include "engine/window/Window.h"
 #include "game/GameModule.h"
+#include "game/Scripts/Map/Cameras/OrbitCamera/OrbitCameraController.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -115,6 +132,79 @@ void PrimitiveScene(engine::Engine&) {
     }
 }
 
+/// Where the map's bench keeps its settings and its bundle cache; removed at exit.
+std::string ScratchFolder() {
+    static const std::string folder = "/tmp/grimsholt-window-bench-" + std::to_string(::getpid());
+    return folder;
+}
+
+/// Steps frames until `done` holds, up to about 20 s; false when it never did.
+bool StepUntil(engine::Engine& engine, const std::function<bool()>& done) {
+    for (int frame = 0; frame < 20000; ++frame) {
+        if (done())
+            return true;
+        engine.Step(1.0f / 60.0f);
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return done();
+}
+
+/// What the map's frame held once its tiles were read.
+struct MapContents {
+    int tiles = 0;
+    size_t markers = 0;
+};
+
+/// The game's map as the map manager shows it: the template "map/Map" read through the
+/// content-bundle service from the build's packed bundles and instanced, with an avatar already
+/// chosen (so the orbit camera renders), the device at the trail's start and walking north, and
+/// the orbit camera at `zoom` (its zoom fraction). Throws when the map cannot be read.
+std::function<void(engine::Engine&)> MapScene(engine::ContentLibrary& library, float zoom,
+                                              MapContents& contents) {
+    return [&library, zoom, &contents](engine::Engine& engine) {
+        using namespace engine;
+        engine.SetSceneSource(&library);
+        AudioSettings::SetSilent(true);
+        AudioSettings::SetContentFolder(library.Root());
+        Texture::SetContentFolder(library.Root());
+        AudioSettings::SetMediaFolder(GRIMSHOLT_MEDIA_DIR);
+        Texture::SetMediaFolder(GRIMSHOLT_MEDIA_DIR);
+        std::filesystem::create_directories(ScratchFolder());
+        SettingsStore::Open(ScratchFolder() + "/settings.db");
+        SettingsStore::SetInt("avatar", 0);
+        LocationService& device = engine.Service<LocationService>();
+        device.Start();
+        device.simulated()->SetPosition(49.9985, 10.0000);
+        device.simulated()->SetVelocity(SimulatedLocationSource::kWalkingSpeed, 0);
+
+        ContentBundles::Options options;
+        options.address = GRIMSHOLT_DEFAULT_CONTENT_ADDRESS;
+        options.cacheFolder = ScratchFolder() + "/cache";
+        options.library = &library;
+        ContentBundles& bundles = engine.Service<ContentBundles>();
+        bundles.Start(options);
+        ContentOperation<const ContentTemplate*> load = bundles.LoadTemplate("map/Map");
+        if (!StepUntil(engine, [&load] { return load.isDone(); }) || !load.succeeded() || !load.Result())
+            throw std::runtime_error("the map template could not be loaded");
+        GameObject* map = load.Result()->Instantiate();
+        if (!map)
+            throw std::runtime_error("the map template could not be instanced");
+        if (zoom != 0.75f) {
+            auto* orbit = map->GetComponentInChildren<Tovik::Maps::Cameras::OrbitCameraController>();
+            if (!orbit)
+                throw std::runtime_error("the map has no orbit camera");
+            orbit->_gestureSettings._defaultZoom = zoom;
+            orbit->SetStartPosition();
+        }
+        StreetMap* streets = map->GetComponentInChildren<StreetMap>();
+        if (!streets || !StepUntil(engine, [streets] { return streets->IsMapLoaded(); }))
+            throw std::runtime_error("the map's tiles could not be read");
+        engine.Step(1.0f / 60.0f);
+        contents.tiles = streets->LoadedTileCount();
+        contents.markers = streets->markers().Count();
+    };
+}
+
 } // namespace
 
 int main() {
@@ -142,6 +232,27 @@ int main() {
                 status = 1;
         }
     }
+    for (auto [name, zoom] : {std::pair{"map, default zoom", 0.75f}, std::pair{"map, zoomed out", 1.0f}}) {
+        Figures f;
+        MapContents contents;
+        bool measured = false;
+        try {
+            measured = Measure(types, 540, 960, MapScene(library, zoom, contents), f);
+        } catch (const std::exception& e) {
+            std::printf("frame time, %s, 540 x 960: not measured: %s\n", name, e.what());
+            status = 1;
+            continue;
+        }
+        if (!measured)
+            break;
+        std::printf(
+            "frame time, %s, 540 x 960: median %.2f ms, 95th percentile %.2f ms (%d tiles, %zu markers)\n",
+            name, f.median, f.p95, contents.tiles, contents.markers);
+        if (f.p95 >= 16.7)
+            status = 1;
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(ScratchFolder(), ignored);
     std::printf("target: 95th percentile under 16.7 ms at 540 x 960: %s\n", status == 0 ? "met" : "not met");
     return status;
 }
