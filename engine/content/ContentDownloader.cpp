@@ -19,6 +19,9 @@ namespace fs = std::filesystem;
 constexpr size_t kMaxTransfers = 4;
 /// What arrives goes to the writer and the worker in blocks of this size (the rest at the end).
 constexpr size_t kBlockBytes = 64 * 1024;
+/// They are woken once this many bytes are handed over, and at the end of a transfer; every wake is a
+/// system call on the client's thread.
+constexpr int64_t kWakeBytes = 1 << 20;
 /// Receiving waits while this many bytes are not yet written and hashed (a slow disk).
 constexpr int64_t kMaxQueuedBytes = 32 << 20;
 constexpr const char* kPartialSuffix = ".partial";
@@ -199,13 +202,19 @@ void ContentDownloader::StartTransfer(const std::shared_ptr<Sequence>& sequence)
                 why = "the file cannot be written";
                 return false;
             }
+            if (wakePending_) {
+                std::lock_guard lock(mutex_);
+                WakeSinks();
+            }
             if (r->filling.empty())
                 r->filling.reserve(kBlockBytes);
             r->filling.append(bytes);
             if (r->filling.size() >= kBlockBytes) {
                 std::unique_lock lock(mutex_);
-                room_.wait(lock, [&] { return stop_ || queuedBytes_ < kMaxQueuedBytes; });
                 HandOver(*r);
+                if (unsignalled_ >= kWakeBytes || queuedBytes_ >= kMaxQueuedBytes)
+                    WakeSinks();
+                room_.wait(lock, [&] { return stop_ || queuedBytes_ < kMaxQueuedBytes; });
             }
             return true;
         };
@@ -249,7 +258,9 @@ void ContentDownloader::Received(const std::shared_ptr<Running>& running, HttpCl
             waiting_.push_back(running->sequence); // the next job starts now; this one's checks go behind
         }
         if (running->temporary.empty()) {
-            // To memory: done here.
+            // To memory: done here; a file before it is now written and hashed.
+            if (wakePending_)
+                WakeSinks();
             const Job& job = running->step.job;
             Result result;
             result.ok = response.ok;
@@ -281,8 +292,15 @@ void ContentDownloader::Received(const std::shared_ptr<Running>& running, HttpCl
             HandOver(*running);
             running->response = std::move(response);
             running->received = true;
-            wake_.notify_all();
-            writeWake_.notify_all();
+            // When the next job of the sequence starts now, the writer and the worker are woken at its
+            // first bytes, so that the wake does not hold up its request.
+            const Kind next = ok && sequence.next < sequence.steps.size()
+                                  ? sequence.steps[sequence.next].job.kind
+                                  : Kind::CheckFile;
+            if (next == Kind::ToFile || next == Kind::ToMemory)
+                wakePending_ = true;
+            else
+                WakeSinks();
         }
         Schedule();
     }
@@ -298,8 +316,15 @@ void ContentDownloader::HandOver(Running& r) {
     if (r.filling.empty())
         return;
     queuedBytes_ += static_cast<int64_t>(r.filling.size());
+    unsignalled_ += static_cast<int64_t>(r.filling.size());
     r.blocks.push_back(std::make_shared<const std::string>(std::move(r.filling)));
     r.filling = std::string();
+}
+
+// Called with mutex_ held, on the client's thread.
+void ContentDownloader::WakeSinks() {
+    unsignalled_ = 0;
+    wakePending_ = false;
     wake_.notify_all();
     writeWake_.notify_all();
 }

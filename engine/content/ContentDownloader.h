@@ -101,6 +101,7 @@ private:
     void Work();
     void Write();
     void HandOver(Running& running); // with mutex_ held
+    void WakeSinks();                // with mutex_ held
     void Finish(Running& running);
     static void RunCheck(Step& step);
     static void RunClean(Step& step);
@@ -119,6 +120,8 @@ private:
     std::deque<std::shared_ptr<Running>> following_;   // guarded by mutex_: files to hash, in order
     std::deque<std::shared_ptr<Running>> writing_;     // guarded by mutex_: files to write, in order
     int64_t queuedBytes_ = 0;                          // guarded by mutex_: not yet written and hashed
+    int64_t unsignalled_ = 0;                          // guarded by mutex_: handed over since the last wake
+    bool wakePending_ = false;                         // the client's thread only: wake at the next bytes
     std::vector<std::shared_ptr<Running>> unfinished_; // guarded by mutex_: temporary files not settled
     std::unique_ptr<HttpClient> client_;
     std::thread worker_;
