@@ -17,7 +17,7 @@
 // the job expects; on any failure the temporary file is removed, so the folder never holds a broken file.
 //
 // The callbacks of a job run on the client's thread or on the downloader's own: progress as bytes
-// arrive, done once at the end. The destructor stops both, aborts what is in flight (removing its
+// arrive, done once at the end. The destructor stops them all, aborts what is in flight (removing its
 // temporary files) and joins them; the callbacks of jobs not yet done are then never called.
 
 #include "engine/content/ContentFailure.h"
