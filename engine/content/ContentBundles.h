@@ -6,7 +6,7 @@
 // One service per engine: Engine::Current().Service<ContentBundles>() (destroyed with the engine), or
 // one the app makes and keeps itself; either way Start() sets it going. Its calls are made on the main
 // thread. The transfers run on threads the service owns (ContentDownloader: the HTTP client's thread
-// writes what arrives, one helper hashes it right behind), which reach the main thread only through
+// receives, one helper writes what arrives, another hashes it), which reach the main thread only through
 // Engine::Post; the service stops and joins them when it is destroyed or started again. The content
 // library it reads through must outlive the service.
 //

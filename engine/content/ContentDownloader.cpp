@@ -17,10 +17,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr size_t kMaxTransfers = 4;
-/// The worker is woken to hash once this many new bytes are in a file (and at the end of a transfer).
-constexpr int64_t kWakeBytes = 128 * 1024;
-/// The worker hashes at most this much at once, so that checks are not held up by a large file.
-constexpr size_t kHashSlice = 1 << 20;
+/// What arrives goes to the writer and the worker in blocks of this size (the rest at the end).
+constexpr size_t kBlockBytes = 64 * 1024;
+/// They are woken once this many bytes are handed over, and at the end of a transfer; every wake is a
+/// system call on the client's thread.
+constexpr int64_t kWakeBytes = 1 << 20;
+/// Receiving waits while this many bytes are not yet written and hashed (a slow disk).
+constexpr int64_t kMaxQueuedBytes = 32 << 20;
 constexpr const char* kPartialSuffix = ".partial";
 constexpr const char* kCancelled = "not fetched: an earlier bundle of the same download failed";
 
@@ -65,21 +68,27 @@ struct ContentDownloader::Running {
     Step step;
     HttpClient::Id id = 0;
     std::string temporary;
-    std::atomic<int64_t> written{0};
-    int64_t signalled = 0; // the client's thread only
+    std::string filling; // the client's thread only: the block being filled
+    // Guarded by the downloader's mutex: the blocks handed over, each let go once written and hashed.
+    std::vector<std::shared_ptr<const std::string>> blocks;
+    size_t writtenBlocks = 0;
+    size_t hashedBlocks = 0;
+    bool fileDone = false; // the writer has closed the file
     // Set under the downloader's mutex when the transfer has ended.
     bool received = false;
     HttpClient::Response response;
+    std::atomic<bool> writeFailed{false};
+    // The writer's, until fileDone.
+    int file = -1;
+    std::string writeError;
     // The worker's.
     Sha256 digest;
-    int64_t hashed = 0;
-    int file = -1;
-    std::string readError;
 };
 
 ContentDownloader::ContentDownloader(int64_t bytesPerSecond)
     : bytesPerSecond_(bytesPerSecond), client_(std::make_unique<HttpClient>()) {
     worker_ = std::thread([this] { Work(); });
+    writer_ = std::thread([this] { Write(); });
 }
 
 ContentDownloader::~ContentDownloader() {
@@ -88,7 +97,10 @@ ContentDownloader::~ContentDownloader() {
         stop_ = true;
     }
     wake_.notify_all();
+    writeWake_.notify_all();
+    room_.notify_all();
     worker_.join();
+    writer_.join();
     client_.reset(); // joins the client's thread: what is in flight ends without a callback
     for (const auto& running : unfinished_) {
         if (running->file >= 0)
@@ -170,9 +182,10 @@ void ContentDownloader::StartTransfer(const std::shared_ptr<Sequence>& sequence)
     if (job.kind == Kind::ToFile) {
         running->temporary = job.path + "." + std::to_string(::getpid()) + "." +
                              std::to_string(temporaryCount_++) + kPartialSuffix;
-        request.toFile = running->temporary;
+        request.toHandler = true;
         request.maxBytes = job.expectedSize;
         following_.push_back(running);
+        writing_.push_back(running);
         unfinished_.push_back(running);
     } else {
         request.maxBytes =
@@ -180,19 +193,37 @@ void ContentDownloader::StartTransfer(const std::shared_ptr<Sequence>& sequence)
     }
     HttpClient::Handlers handlers;
     std::weak_ptr<Running> weak = running;
-    handlers.onProgress = [this, weak](int64_t bytes) {
-        auto r = weak.lock();
-        if (!r)
-            return;
-        r->written.store(bytes);
-        if (r->step.progress)
-            r->step.progress(bytes);
-        if (!r->temporary.empty() && bytes - r->signalled >= kWakeBytes) {
-            r->signalled = bytes;
-            std::lock_guard lock(mutex_);
-            wake_.notify_all();
-        }
-    };
+    if (job.kind == Kind::ToFile)
+        handlers.onData = [this, weak](std::string_view bytes, std::string& why) {
+            auto r = weak.lock();
+            if (!r)
+                return false;
+            if (r->writeFailed) {
+                why = "the file cannot be written";
+                return false;
+            }
+            if (wakePending_) {
+                std::lock_guard lock(mutex_);
+                WakeSinks();
+            }
+            if (r->filling.empty())
+                r->filling.reserve(kBlockBytes);
+            r->filling.append(bytes);
+            if (r->filling.size() >= kBlockBytes) {
+                std::unique_lock lock(mutex_);
+                HandOver(*r);
+                if (unsignalled_ >= kWakeBytes || queuedBytes_ >= kMaxQueuedBytes)
+                    WakeSinks();
+                room_.wait(lock, [&] { return stop_ || queuedBytes_ < kMaxQueuedBytes; });
+            }
+            return true;
+        };
+    if (running->step.progress)
+        handlers.onProgress = [weak](int64_t bytes) {
+            auto r = weak.lock();
+            if (r && r->step.progress)
+                r->step.progress(bytes);
+        };
     handlers.onDone = [this, running](HttpClient::Response response) {
         Received(running, std::move(response));
     };
@@ -227,7 +258,9 @@ void ContentDownloader::Received(const std::shared_ptr<Running>& running, HttpCl
             waiting_.push_back(running->sequence); // the next job starts now; this one's checks go behind
         }
         if (running->temporary.empty()) {
-            // To memory: done here.
+            // To memory: done here; a file before it is now written and hashed.
+            if (wakePending_)
+                WakeSinks();
             const Job& job = running->step.job;
             Result result;
             result.ok = response.ok;
@@ -256,9 +289,18 @@ void ContentDownloader::Received(const std::shared_ptr<Running>& running, HttpCl
                     done(std::move(result));
                 });
         } else {
+            HandOver(*running);
             running->response = std::move(response);
             running->received = true;
-            wake_.notify_all();
+            // When the next job of the sequence starts now, the writer and the worker are woken at its
+            // first bytes, so that the wake does not hold up its request.
+            const Kind next = ok && sequence.next < sequence.steps.size()
+                                  ? sequence.steps[sequence.next].job.kind
+                                  : Kind::CheckFile;
+            if (next == Kind::ToFile || next == Kind::ToMemory)
+                wakePending_ = true;
+            else
+                WakeSinks();
         }
         Schedule();
     }
@@ -267,27 +309,113 @@ void ContentDownloader::Received(const std::shared_ptr<Running>& running, HttpCl
 }
 
 // ---------------------------------------------------------------------------------------------------
-// The worker: hashing what the client writes, checks and cleans
+// The writer and the worker: writing and hashing what the client receives, checks and cleans
 
-void ContentDownloader::Work() {
-    std::vector<char> buffer(kHashSlice);
+// Called with mutex_ held, on the client's thread.
+void ContentDownloader::HandOver(Running& r) {
+    if (r.filling.empty())
+        return;
+    queuedBytes_ += static_cast<int64_t>(r.filling.size());
+    unsignalled_ += static_cast<int64_t>(r.filling.size());
+    r.blocks.push_back(std::make_shared<const std::string>(std::move(r.filling)));
+    r.filling = std::string();
+}
+
+// Called with mutex_ held, on the client's thread.
+void ContentDownloader::WakeSinks() {
+    unsignalled_ = 0;
+    wakePending_ = false;
+    wake_.notify_all();
+    writeWake_.notify_all();
+}
+
+// A block both threads are done with is let go. Called with mutex_ held.
+static void LetGo(std::vector<std::shared_ptr<const std::string>>& blocks, size_t index, int64_t& queued,
+                  std::condition_variable& room) {
+    queued -= static_cast<int64_t>(blocks[index]->size());
+    blocks[index].reset();
+    room.notify_all();
+}
+
+void ContentDownloader::Write() {
     while (true) {
-        std::function<void()> task;
-        std::shared_ptr<Running> hash;
-        bool finish = false;
-        int64_t upTo = 0;
+        std::shared_ptr<Running> r;
+        std::shared_ptr<const std::string> block;
+        bool create = true;
         {
             std::unique_lock lock(mutex_);
             auto pick = [&] {
-                if (stop_)
-                    return true;
-                if (!tasks_.empty())
-                    return true;
-                for (const auto& r : following_) {
-                    const int64_t end = r->received ? r->response.bytes : r->written.load();
-                    if (r->hashed < end || r->received)
+                for (const auto& w : writing_)
+                    if (w->writtenBlocks < w->blocks.size() || w->received) {
+                        r = w;
                         return true;
-                }
+                    }
+                return stop_;
+            };
+            writeWake_.wait(lock, pick);
+            if (stop_)
+                break;
+            if (r->writtenBlocks < r->blocks.size())
+                block = r->blocks[r->writtenBlocks];
+            else
+                create = r->response.ok; // a transfer that failed before its first byte leaves no file
+        }
+        // The file is made with its first bytes (or at the end, for none), under its lock.
+        if (r->file < 0 && r->writeError.empty() && create) {
+            r->file =
+                ::open(r->temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+            if (r->file >= 0)
+                ::flock(r->file, LOCK_EX | LOCK_NB);
+            else
+                r->writeError =
+                    std::string("cannot write into the cache folder (") + std::strerror(errno) + ")";
+        }
+        for (size_t at = 0; block && r->writeError.empty() && at < block->size();) {
+            const ssize_t n = ::write(r->file, block->data() + at, block->size() - at);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                r->writeError =
+                    std::string("cannot write into the cache folder (") + std::strerror(errno) + ")";
+            else
+                at += static_cast<size_t>(n);
+        }
+        if (!r->writeError.empty())
+            r->writeFailed = true;
+        if (!block && r->file >= 0) {
+            if (::close(r->file) != 0 && r->writeError.empty())
+                r->writeError =
+                    std::string("cannot write into the cache folder (") + std::strerror(errno) + ")";
+            r->file = -1;
+        }
+        std::lock_guard lock(mutex_);
+        if (block) {
+            if (r->hashedBlocks > r->writtenBlocks)
+                LetGo(r->blocks, r->writtenBlocks, queuedBytes_, room_);
+            ++r->writtenBlocks;
+        } else {
+            r->fileDone = true;
+            writing_.erase(std::find(writing_.begin(), writing_.end(), r));
+            wake_.notify_all();
+        }
+    }
+}
+
+void ContentDownloader::Work() {
+    while (true) {
+        std::function<void()> task;
+        std::shared_ptr<Running> r;
+        std::shared_ptr<const std::string> block;
+        {
+            std::unique_lock lock(mutex_);
+            auto pick = [&] {
+                if (stop_ || !tasks_.empty())
+                    return true;
+                for (const auto& f : following_)
+                    if (f->hashedBlocks < f->blocks.size() || (f->received && f->fileDone)) {
+                        r = f;
+                        return true;
+                    }
                 return false;
             };
             wake_.wait(lock, pick);
@@ -296,56 +424,26 @@ void ContentDownloader::Work() {
             if (!tasks_.empty()) {
                 task = std::move(tasks_.front());
                 tasks_.pop_front();
+                r.reset();
+            } else if (r->hashedBlocks < r->blocks.size()) {
+                block = r->blocks[r->hashedBlocks];
             } else {
-                for (auto it = following_.begin(); it != following_.end(); ++it) {
-                    const std::shared_ptr<Running>& r = *it;
-                    upTo = r->received ? r->response.bytes : r->written.load();
-                    if (r->hashed < upTo) {
-                        hash = r;
-                        break;
-                    }
-                    if (r->received) {
-                        hash = r;
-                        finish = true;
-                        following_.erase(it);
-                        break;
-                    }
-                }
+                following_.erase(std::find(following_.begin(), following_.end(), r));
             }
         }
         if (task) {
             task();
             continue;
         }
-        if (!hash)
-            continue;
-        if (finish) {
-            Finish(*hash);
+        if (!block) {
+            Finish(*r);
             continue;
         }
-        // The bytes were written moments ago: they are read back from memory, not from the disk.
-        Running& r = *hash;
-        if (r.file < 0 && r.readError.empty()) {
-            r.file = ::open(r.temporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-            if (r.file < 0)
-                r.readError = std::string("cannot read it back (") + std::strerror(errno) + ")";
-        }
-        if (!r.readError.empty()) {
-            r.hashed = upTo; // nothing more to read; Finish reports it
-            continue;
-        }
-        const size_t want = static_cast<size_t>(std::min<int64_t>(upTo - r.hashed, kHashSlice));
-        const ssize_t n = ::pread(r.file, buffer.data(), want, r.hashed);
-        if (n <= 0) {
-            if (n < 0 && errno == EINTR)
-                continue;
-            r.readError = n < 0 ? std::string("cannot read it back (") + std::strerror(errno) + ")"
-                                : std::string("it was cut while it was written");
-            r.hashed = upTo;
-            continue;
-        }
-        r.digest.Update(buffer.data(), static_cast<size_t>(n));
-        r.hashed += n;
+        r->digest.Update(block->data(), block->size());
+        std::lock_guard lock(mutex_);
+        if (r->writtenBlocks > r->hashedBlocks)
+            LetGo(r->blocks, r->hashedBlocks, queuedBytes_, room_);
+        ++r->hashedBlocks;
     }
 }
 
@@ -354,13 +452,13 @@ void ContentDownloader::Finish(Running& r) {
     const HttpClient::Response& response = r.response;
     Result result;
     result.bytes = response.bytes;
-    if (r.file >= 0) {
-        ::close(r.file);
-        r.file = -1;
-    }
     // A job that ran to its end is judged by its own bytes, whatever became of the jobs after it: a
     // bundle received whole and matching is kept, never fetched again.
-    if (!response.ok) {
+    if (!r.writeError.empty() && !response.cancelled &&
+        (response.ok || response.failure == HttpClient::Failure::Stopped)) {
+        result.failure = ContentFailure::Storage;
+        result.error = r.writeError;
+    } else if (!response.ok) {
         result.cancelled = response.cancelled;
         result.failure = response.cancelled ? ContentFailure::Content : FailureOf(response.failure);
         result.error = response.cancelled ? kCancelled : response.error;
@@ -370,12 +468,6 @@ void ContentDownloader::Finish(Running& r) {
                  response.failure == HttpClient::Failure::Broken && job.expectedSize >= 0 &&
                  result.error.starts_with(broke))
             result.error = broke + " of " + Bytes(job.expectedSize) + result.error.substr(broke.size());
-        else if (const std::string folder = "cannot write into the folder";
-                 response.failure == HttpClient::Failure::Storage && result.error.starts_with(folder))
-            result.error = "cannot write into the cache folder" + result.error.substr(folder.size());
-    } else if (!r.readError.empty()) {
-        result.failure = ContentFailure::Storage;
-        result.error = r.readError;
     } else if (job.expectedSize >= 0 && response.bytes != job.expectedSize) {
         result.failure = ContentFailure::Damaged;
         result.error = "the download ended after " + Bytes(response.bytes) + " of " + Bytes(job.expectedSize);

@@ -1,9 +1,9 @@
 #pragma once
 // The transfers of the content-bundle service, on the engine's HTTP client (HttpClient), for local
 // folders (file://) and HTTP(S) alike, so that a copy from a folder reports its progress as a download
-// does. The client writes what arrives straight into a temporary file; one more thread of this
-// downloader follows each file as it is written, hashing the new bytes while they are still in memory,
-// and checks cached files and cleans the folder.
+// does. What arrives goes, in blocks, to two more threads of this downloader: one writes it into a
+// temporary file, the other hashes it (and checks cached files and cleans the folder), so that the
+// client's thread does nothing but receive, and each byte is hashed as it arrives, never read back.
 //
 // Work comes as sequences of jobs, run one job at a time, in order: the bundles of one operation,
 // dependencies first. The next job of a sequence starts as soon as the previous one has received its
@@ -17,7 +17,7 @@
 // the job expects; on any failure the temporary file is removed, so the folder never holds a broken file.
 //
 // The callbacks of a job run on the client's thread or on the downloader's own: progress as bytes
-// arrive, done once at the end. The destructor stops both, aborts what is in flight (removing its
+// arrive, done once at the end. The destructor stops them all, aborts what is in flight (removing its
 // temporary files) and joins them; the callbacks of jobs not yet done are then never called.
 
 #include "engine/content/ContentFailure.h"
@@ -99,7 +99,9 @@ private:
     void Received(const std::shared_ptr<Running>& running, HttpClient::Response response);
     void CancelRest(Sequence& sequence, const std::string& why);
     void Work();
-    void Follow(Running& running);
+    void Write();
+    void HandOver(Running& running); // with mutex_ held
+    void WakeSinks();                // with mutex_ held
     void Finish(Running& running);
     static void RunCheck(Step& step);
     static void RunClean(Step& step);
@@ -107,6 +109,8 @@ private:
     const int64_t bytesPerSecond_;
     std::mutex mutex_;
     std::condition_variable wake_;                     // the worker has something to do
+    std::condition_variable writeWake_;                // the writer has something to do
+    std::condition_variable room_;                     // fewer bytes wait to be written
     bool stop_ = false;                                // guarded by mutex_
     std::vector<std::shared_ptr<Sequence>> waiting_;   // guarded by mutex_: not running a transfer
     size_t transfers_ = 0;                             // guarded by mutex_: in flight
@@ -114,9 +118,14 @@ private:
     uint64_t temporaryCount_ = 0;                      // guarded by mutex_
     std::deque<std::function<void()>> tasks_;          // guarded by mutex_: checks and cleans, in order
     std::deque<std::shared_ptr<Running>> following_;   // guarded by mutex_: files to hash, in order
+    std::deque<std::shared_ptr<Running>> writing_;     // guarded by mutex_: files to write, in order
+    int64_t queuedBytes_ = 0;                          // guarded by mutex_: not yet written and hashed
+    int64_t unsignalled_ = 0;                          // guarded by mutex_: handed over since the last wake
+    bool wakePending_ = false;                         // the client's thread only: wake at the next bytes
     std::vector<std::shared_ptr<Running>> unfinished_; // guarded by mutex_: temporary files not settled
     std::unique_ptr<HttpClient> client_;
     std::thread worker_;
+    std::thread writer_;
 };
 
 } // namespace engine

@@ -162,7 +162,11 @@ HttpClient::Id HttpClient::Send(Request request, Handlers handlers) {
         id = t->id = nextId_++;
         incoming_.push_back(std::move(t));
     }
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    // From a callback, the client's loop takes it up next without a wait.
+    if (std::this_thread::get_id() == thread_.get_id())
+        sentHere_ = true;
+    else
+        curl_multi_wakeup(static_cast<CURLM*>(multi_));
     return id;
 }
 
@@ -213,8 +217,9 @@ void HttpClient::Run() {
             ended = true;
         }
         // What a callback started after a transfer ended is driven at once, without a wait.
-        if (!ended && !stop_)
+        if (!ended && !sentHere_ && !stop_)
             curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        sentHere_ = false;
     }
     // Stopped: what is in flight ends without a callback.
     for (auto& t : active_) {
@@ -241,7 +246,7 @@ void HttpClient::Start(const std::shared_ptr<Transfer>& t) {
         return;
     }
     t->isHttp = r.url.rfind("file://", 0) != 0;
-    if (!r.toFile.empty()) {
+    if (!r.toFile.empty() && !r.toHandler) {
         t->file = ::open(r.toFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
         if (t->file >= 0)
             ::flock(t->file, LOCK_EX | LOCK_NB);
@@ -327,7 +332,8 @@ size_t HttpClient::OnBody(char* data, size_t size, size_t count, void* user) {
             return 0;
         }
     }
-    const int64_t limit = r.maxBytes >= 0 ? r.maxBytes : (r.toFile.empty() ? kMemoryLimit : -1);
+    const int64_t limit =
+        r.maxBytes >= 0 ? r.maxBytes : (r.toFile.empty() && !r.toHandler ? kMemoryLimit : -1);
     if (limit >= 0 && t.received + static_cast<int64_t>(bytes) > limit) {
         t.abortReason = "more than " + Bytes(limit) + " arrived";
         t.abortFailure = Failure::TooLarge;
@@ -354,7 +360,7 @@ size_t HttpClient::OnBody(char* data, size_t size, size_t count, void* user) {
             }
             at += static_cast<size_t>(n);
         }
-    } else {
+    } else if (!r.toHandler) {
         t.response.body.append(data, bytes);
     }
     t.received += static_cast<int64_t>(bytes);

@@ -8,10 +8,10 @@
 // from a local folder, so that a copy reports its progress as a download does). Redirects are never
 // followed: a redirect could leave the allowed scheme, so a 3xx answer is the response itself.
 //
-// A request's body goes to memory (Response::body, up to maxBytes) or straight into a file: the bytes
-// are written from libcurl's own buffer, with no copy between, and the file is held under an exclusive
-// advisory lock (flock) until the transfer ends, so that another process can tell a file still being
-// written from one left behind (see IsFileInUse).
+// A request's body goes to memory (Response::body, up to maxBytes), straight into a file, or only to
+// the caller's onData. A file is written from libcurl's own buffer, with no copy between, and held under
+// an exclusive advisory lock (flock) until the transfer ends, so that another process can tell a file
+// still being written from one left behind (see IsFileInUse).
 //
 // Every transfer has bounded time: it fails when it stays below a low speed for a window, or runs past
 // an overall time; both are per request (Limits).
@@ -57,6 +57,9 @@ public:
         /// Where the response body goes: empty for Response::body, else this file (created or
         /// truncated at the start; left as it is at the end, whatever the outcome: the caller's).
         std::string toFile;
+        /// The body goes to Handlers::onData alone, which keeps what it needs (neither Response::body
+        /// nor `toFile`): for a caller that stores the bytes on a thread of its own.
+        bool toHandler = false;
         /// More body bytes than this fail the transfer; -1 for any number (memory: 16 MiB).
         int64_t maxBytes = -1;
         /// For http(s): an answer with another status fails at its first byte, with the status in the
@@ -152,6 +155,7 @@ private:
     Id nextId_ = 1;                                   // guarded by mutex_
     std::vector<std::shared_ptr<Transfer>> active_;   // the client's thread only
     std::vector<void*> idleHandles_;                  // the client's thread only
+    bool sentHere_ = false;                           // the client's thread only: Send from a callback
     std::thread thread_;
 };
 
