@@ -119,6 +119,23 @@ bool MapByteReader::Fits(uint64_t count, size_t size) {
     return true;
 }
 
+bool MapByteReader::Begin(std::string_view magic, std::string& error) {
+    if (Magic(magic))
+        return true;
+    error = NotThisKind(magic);
+    return false;
+}
+
+bool MapByteReader::Finish(std::string& error) const {
+    if (Failed())
+        error = Truncated();
+    else if (!AtEnd())
+        error = TrailingBytes();
+    else
+        return true;
+    return false;
+}
+
 std::string MapByteReader::NotThisKind(std::string_view magic) const {
     return file_ + ": not a " + what_ + " (it does not start with \"" + std::string(magic) + "\")";
 }

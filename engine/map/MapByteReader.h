@@ -39,6 +39,12 @@ public:
     size_t Position() const { return at_; }
     size_t Size() const { return bytes_.size(); }
 
+    /// Reads the magic; false with `error` set to NotThisKind when the bytes do not start with it.
+    bool Begin(std::string_view magic, std::string& error);
+    /// After the last field: false with `error` set to Truncated when a read failed, or to
+    /// TrailingBytes when bytes are left.
+    bool Finish(std::string& error) const;
+
     /// "<file>: not a <what> (it does not start with \"MAGIC\")".
     std::string NotThisKind(std::string_view magic) const;
     /// The message for a failed read: "<file>: the <what> is cut short inside <section> (at byte N of M)".

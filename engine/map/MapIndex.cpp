@@ -31,10 +31,8 @@ std::string MapIndex::Encode() const {
 
 bool MapIndex::Decode(std::string_view bytes, const std::string& file, std::string& error) {
     MapByteReader in(bytes, file, "map index");
-    if (!in.Magic(kMagic)) {
-        error = in.NotThisKind(kMagic);
+    if (!in.Begin(kMagic, error))
         return false;
-    }
     MapIndex index;
     in.F64(index.centreLat);
     in.F64(index.centreLng);
@@ -50,14 +48,8 @@ bool MapIndex::Decode(std::string_view bytes, const std::string& file, std::stri
             in.String(tile.key);
         }
     }
-    if (in.Failed()) {
-        error = in.Truncated();
+    if (!in.Finish(error))
         return false;
-    }
-    if (!in.AtEnd()) {
-        error = in.TrailingBytes();
-        return false;
-    }
     if (!(index.tileSize > 0)) {
         error = in.Bad("the tile size " + std::to_string(index.tileSize) + " is not above 0");
         return false;

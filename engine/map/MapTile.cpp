@@ -66,10 +66,8 @@ std::string MapTile::Encode() const {
 
 bool MapTile::Decode(std::string_view bytes, const std::string& file, std::string& error) {
     MapByteReader in(bytes, file, "map tile");
-    if (!in.Magic(kMagic)) {
-        error = in.NotThisKind(kMagic);
+    if (!in.Begin(kMagic, error))
         return false;
-    }
     MapTile tile;
     in.I32(tile.column);
     in.I32(tile.row);
@@ -135,14 +133,8 @@ bool MapTile::Decode(std::string_view bytes, const std::string& file, std::strin
             in.String(label.name);
         }
     }
-    if (in.Failed()) {
-        error = in.Truncated();
+    if (!in.Finish(error))
         return false;
-    }
-    if (!in.AtEnd()) {
-        error = in.TrailingBytes();
-        return false;
-    }
 
     for (size_t i = 0; i < tile.indices.size(); ++i)
         if (tile.indices[i] >= tile.vertices.size()) {

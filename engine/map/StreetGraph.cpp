@@ -40,10 +40,8 @@ std::string StreetGraph::Encode() const {
 
 bool StreetGraph::Decode(std::string_view bytes, const std::string& file, std::string& error) {
     MapByteReader in(bytes, file, "street graph");
-    if (!in.Magic(kMagic)) {
-        error = in.NotThisKind(kMagic);
+    if (!in.Begin(kMagic, error))
         return false;
-    }
     StreetGraph graph;
     in.Section("its nodes");
     uint32_t count = 0;
@@ -79,14 +77,8 @@ bool StreetGraph::Decode(std::string_view bytes, const std::string& file, std::s
                 break;
         }
     }
-    if (in.Failed()) {
-        error = in.Truncated();
+    if (!in.Finish(error))
         return false;
-    }
-    if (!in.AtEnd()) {
-        error = in.TrailingBytes();
-        return false;
-    }
     for (size_t e = 0; e < graph.edges.size(); ++e) {
         const Edge& edge = graph.edges[e];
         const std::string name = "edge " + std::to_string(e) + " (\"" + edge.name + "\")";
