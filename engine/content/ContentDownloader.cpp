@@ -218,6 +218,14 @@ void ContentDownloader::StartTransfer(const std::shared_ptr<Sequence>& sequence)
             }
             return true;
         };
+    // The writer and the worker, when woken for the job before this one, are woken while the server
+    // answers, not on this job's first bytes.
+    handlers.onSent = [this] {
+        if (wakePending_) {
+            std::lock_guard lock(mutex_);
+            WakeSinks();
+        }
+    };
     if (running->step.progress)
         handlers.onProgress = [weak](int64_t bytes) {
             auto r = weak.lock();
@@ -292,8 +300,8 @@ void ContentDownloader::Received(const std::shared_ptr<Running>& running, HttpCl
             HandOver(*running);
             running->response = std::move(response);
             running->received = true;
-            // When the next job of the sequence starts now, the writer and the worker are woken at its
-            // first bytes, so that the wake does not hold up its request.
+            // When the next job of the sequence starts now, the writer and the worker are woken once its
+            // request has gone out, so that the wake does not hold up its request.
             const Kind next = ok && sequence.next < sequence.steps.size()
                                   ? sequence.steps[sequence.next].job.kind
                                   : Kind::CheckFile;

@@ -203,6 +203,12 @@ void HttpClient::Run() {
         }
         int running = 0;
         curl_multi_perform(multi, &running);
+        // The requests started above have gone out (or ended); what their callers do now overlaps
+        // the server's answer.
+        for (auto& t : sending_)
+            if (t->easy && t->handlers.onSent)
+                t->handlers.onSent();
+        sending_.clear();
         int left = 0;
         bool ended = false;
         while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
@@ -230,6 +236,7 @@ void HttpClient::Run() {
             ::close(t->file);
     }
     active_.clear();
+    sending_.clear();
     for (void* easy : idleHandles_)
         curl_easy_cleanup(static_cast<CURL*>(easy));
     idleHandles_.clear();
@@ -238,7 +245,13 @@ void HttpClient::Run() {
 void HttpClient::Start(const std::shared_ptr<Transfer>& t) {
     Request& r = t->request;
     std::string refused;
-    if (!IsAllowed(r.url, r.allowFile, refused)) {
+    // One address after another on the same server is checked once: an address that begins with the
+    // scheme and host of the last one let through goes to the same place.
+    const bool known = !allowedPrefix_.empty() && r.url.rfind(allowedPrefix_, 0) == 0 &&
+                       std::none_of(r.url.begin(), r.url.end(), [](char c) {
+                           return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f;
+                       });
+    if (!known && !IsAllowed(r.url, r.allowFile, refused)) {
         t->response.failure = Failure::Refused;
         t->response.error = refused;
         if (t->handlers.onDone)
@@ -246,6 +259,15 @@ void HttpClient::Start(const std::shared_ptr<Transfer>& t) {
         return;
     }
     t->isHttp = r.url.rfind("file://", 0) != 0;
+    if (!known && t->isHttp) {
+        // "<scheme>://<authority>/": nothing past the first '/' after the authority can change where
+        // the request goes. An address with user information, or without a path, is checked each time.
+        const size_t authority = r.url.find("://");
+        const size_t slash =
+            authority == std::string::npos ? std::string::npos : r.url.find('/', authority + 3);
+        const std::string prefix = slash == std::string::npos ? std::string() : r.url.substr(0, slash + 1);
+        allowedPrefix_ = prefix.find_first_of("@?#\\%") == std::string::npos ? prefix : std::string();
+    }
     if (!r.toFile.empty() && !r.toHandler) {
         t->file = ::open(r.toFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
         if (t->file >= 0)
@@ -284,8 +306,9 @@ void HttpClient::Start(const std::shared_ptr<Transfer>& t) {
         easy, CURLOPT_LOW_SPEED_TIME,
         r.limits.lowSpeedBytesPerSecond > 0 ? static_cast<long>(std::max(1, r.limits.lowSpeedSeconds)) : 0L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(r.limits.totalMilliseconds));
-    // Held to a simulated rate, smaller reads give a smoother progress.
-    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, r.bytesPerSecond > 0 ? 16L * 1024L : 256L * 1024L);
+    // Held to a simulated rate, smaller reads give a smoother progress. Otherwise a read of 64 KiB stays
+    // in the processor's cache while the callbacks take it up; larger ones measure slower.
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, r.bytesPerSecond > 0 ? 16L * 1024L : 64L * 1024L);
     for (const std::string& header : r.headers)
         t->headerList = curl_slist_append(t->headerList, header.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headerList);
@@ -300,6 +323,8 @@ void HttpClient::Start(const std::shared_ptr<Transfer>& t) {
     t->started = Clock::now();
     curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
     active_.push_back(t);
+    if (t->handlers.onSent)
+        sending_.push_back(t);
 }
 
 size_t HttpClient::OnHeader(char* data, size_t size, size_t count, void* user) {

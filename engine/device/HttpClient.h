@@ -16,7 +16,8 @@
 // Every transfer has bounded time: it fails when it stays below a low speed for a window, or runs past
 // an overall time; both are per request (Limits).
 //
-// Callbacks run on the client's thread: onData and onProgress as bytes arrive, onDone once at the end.
+// Callbacks run on the client's thread: onSent once the request has gone out, onData and onProgress as
+// bytes arrive, onDone once at the end.
 // Keep them short; they hold up every transfer. The destructor stops the thread, aborts what is in
 // flight and joins; the callbacks of requests not yet done are then never called.
 
@@ -102,6 +103,9 @@ public:
         int64_t bytes = 0;
     };
     struct Handlers {
+        /// Once the request has gone out and its answer is awaited: the time to do what can be done
+        /// while the server answers (not called for a request that fails before).
+        std::function<void()> onSent;
         /// Each piece of the body, straight from libcurl's buffer, before it is stored; return false to
         /// stop the transfer with `why` as its error.
         std::function<bool(std::string_view bytes, std::string& why)> onData;
@@ -154,6 +158,8 @@ private:
     std::vector<Id> cancels_;                         // guarded by mutex_
     Id nextId_ = 1;                                   // guarded by mutex_
     std::vector<std::shared_ptr<Transfer>> active_;   // the client's thread only
+    std::vector<std::shared_ptr<Transfer>> sending_;  // the client's thread only: onSent still due
+    std::string allowedPrefix_;                       // the client's thread only: "<scheme>://<host>/"
     std::vector<void*> idleHandles_;                  // the client's thread only
     bool sentHere_ = false;                           // the client's thread only: Send from a callback
     std::thread thread_;

@@ -4,6 +4,7 @@
 #include "engine/content/Sha256.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/HttpClient.h"
 #include "tests/content/BundleTestSupport.h"
 
 #include <fcntl.h>
@@ -15,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <set>
 
 namespace content_test {
@@ -462,6 +464,41 @@ TEST_F(BundleTest, ACachedBundleThatCannotBeRemovedIsReportedSo) {
                              engine::LogLevel::Warning));
     EXPECT_FALSE(log.Contains("was removed"));
     EXPECT_EQ(download.failure(), engine::ContentFailure::Storage) << download.error();
+}
+
+} // namespace
+} // namespace content_test
+
+namespace content_test {
+namespace {
+
+// The client checks an address once per server: what follows a request it let through is still refused
+// when it goes elsewhere, whatever it shares with the address before it.
+TEST(HttpClientAddressTest, AnAddressAfterOneLetThroughIsCheckedForItsOwnServer) {
+    LoopbackServer server(BundleFixturesFolder());
+    engine::HttpClient client;
+    auto fetch = [&](const std::string& url) {
+        std::promise<engine::HttpClient::Response> answer;
+        engine::HttpClient::Handlers handlers;
+        handlers.onDone = [&](engine::HttpClient::Response response) {
+            answer.set_value(std::move(response));
+        };
+        engine::HttpClient::Request request;
+        request.url = url;
+        client.Send(std::move(request), std::move(handlers));
+        return answer.get_future().get();
+    };
+    const std::string rest = server.Address().substr(std::string("http://").size());
+    const std::string host = rest.substr(0, rest.find('/')); // "127.0.0.1:<port>"
+    ASSERT_EQ(fetch(server.Address() + "/catalogue.json").failure, engine::HttpClient::Failure::None);
+    for (const std::string& url : std::vector<std::string>{
+             "http://" + host + "@cdn.example.org/catalogue.json",
+             "http://cdn.example.org/content/catalogue.json", "ftp://" + host + "/catalogue.json",
+             "http://" + host + "0/catalogue.json"}) {
+        const engine::HttpClient::Response response = fetch(url);
+        EXPECT_EQ(response.failure, engine::HttpClient::Failure::Refused) << url << ": " << response.error;
+    }
+    EXPECT_EQ(fetch(server.Address() + "/catalogue.json").failure, engine::HttpClient::Failure::None);
 }
 
 } // namespace
