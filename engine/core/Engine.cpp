@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <atomic>
 #include <mutex>
 
 namespace engine {
@@ -19,6 +20,9 @@ Engine* gCurrent = nullptr;
 // dropped with it) or dropped, never queued for the next engine.
 std::mutex gPostMutex;
 std::vector<std::function<void()>>* gPostQueue = nullptr;
+// Set once a call is queued, cleared when the queue is taken: a frame with nothing posted (most of
+// them) does not take the lock that transfer threads post under.
+std::atomic<bool> gPostPending{false};
 
 class RoutineHostBehaviour final : public Behaviour {};
 
@@ -160,15 +164,20 @@ void Engine::ProcessEndOfFrame() {
 
 void Engine::Post(std::function<void()> call) {
     std::lock_guard lock(gPostMutex);
-    if (gPostQueue)
+    if (gPostQueue) {
         gPostQueue->push_back(std::move(call));
+        gPostPending.store(true, std::memory_order_release);
+    }
 }
 
 void Engine::DrainPosted() {
+    if (!gPostPending.load(std::memory_order_acquire))
+        return;
     std::vector<std::function<void()>> calls;
     {
         std::lock_guard lock(gPostMutex);
         calls.swap(posted_);
+        gPostPending.store(false, std::memory_order_relaxed);
     }
     for (auto& call : calls)
         Guarded("Completion", nullptr, [&] { call(); });
