@@ -320,13 +320,17 @@ void LifecycleScheduler::BeginBuild(uint32_t sceneHandle) {
         buildScene_ = sceneHandle;
 }
 
-void LifecycleScheduler::EndBuild(const std::vector<GameObject*>& roots) {
+std::vector<GameObject*> LifecycleScheduler::CloseBuild(const std::vector<GameObject*>& roots) {
     if (buildDepth_ > 0)
         --buildDepth_;
     std::vector<GameObject*> all;
     for (GameObject* r : roots)
         CollectSubtree(*r, all);
-    for (GameObject* go : all)
+    return all;
+}
+
+void LifecycleScheduler::EndBuild(const std::vector<GameObject*>& roots) {
+    for (GameObject* go : CloseBuild(roots))
         go->building_ = false;
     orderDirty_ = true;
     // Every root is marked active before the first Awake, so that a component waking in one root
@@ -343,12 +347,7 @@ void LifecycleScheduler::EndBuild(const std::vector<GameObject*>& roots) {
 }
 
 void LifecycleScheduler::DiscardBuild(const std::vector<GameObject*>& roots) {
-    if (buildDepth_ > 0)
-        --buildDepth_;
-    std::vector<GameObject*> all;
-    for (GameObject* r : roots)
-        CollectSubtree(*r, all);
-    for (GameObject* go : all)
+    for (GameObject* go : CloseBuild(roots))
         for (auto& c : go->components_)
             c->silenced_ = true;
     DestroyNow(roots, {});

@@ -144,6 +144,8 @@ private:
     void RemoveComponentNow(Component& c);
     void FreeObject(GameObject& go);
     void MoveToScene(GameObject& go, uint32_t sceneHandle);
+    /// Closes one level of build and returns every object below `roots`, roots included.
+    std::vector<GameObject*> CloseBuild(const std::vector<GameObject*>& roots);
     static void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
 
     RoutineScheduler& routines_;

@@ -2,6 +2,7 @@
 // An engine with every game type registered and a settings store of the test's own, which a restart
 // opens again.
 
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/device/SettingsStore.h"
 #include "game/GameModule.h"
@@ -10,6 +11,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempFolder.h"
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +27,14 @@ protected:
     void Restart() override {
         EngineTest::Restart();
         engine::SettingsStore::Open(folder.File("settings.db"));
+    }
+
+    /// Opens the game's own content/ (of the source tree the tests run from) in `library` and makes it
+    /// the engine's scene source.
+    void UseShippedContent(engine::ContentLibrary& library) {
+        const char* source = std::getenv("GRIMSHOLT_SOURCE_DIR");
+        library.Open(std::string(source ? source : ".") + "/content");
+        engine->SetSceneSource(&library);
     }
 
     /// An experience owned by the test.

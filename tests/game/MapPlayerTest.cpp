@@ -36,9 +36,7 @@ using Tovik::DataAssets::ARExperience;
 class MapPlayer : public testing_support::GameTest {
 protected:
     MapPlayer() {
-        const char* source = std::getenv("GRIMSHOLT_SOURCE_DIR");
-        library.Open(std::string(source ? source : ".") + "/content");
-        engine->SetSceneSource(&library);
+        UseShippedContent(library);
     }
 
     /// The settings with a catalogue of `experiences`, and the map object's "Map" child as the template

@@ -38,9 +38,7 @@ using Tovik::Maps::MapManager;
 class MapScreen : public testing_support::GameTest {
 protected:
     MapScreen() {
-        const char* source = std::getenv("GRIMSHOLT_SOURCE_DIR");
-        library.Open(std::string(source ? source : ".") + "/content");
-        engine->SetSceneSource(&library);
+        UseShippedContent(library);
         crypt = Experience(0, 50.0, 10.0, "Crypt of Runes");
         bell = Experience(1, 50.0015, 10.0, "Bell Tower");
         SettingsStore::SetInt("avatar", 0);

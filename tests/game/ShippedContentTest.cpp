@@ -18,9 +18,7 @@ namespace {
 class ShippedContent : public testing_support::GameTest {
 protected:
     ShippedContent() {
-        const char* dir = std::getenv("GRIMSHOLT_SOURCE_DIR");
-        library.Open(std::string(dir ? dir : ".") + "/content");
-        engine->SetSceneSource(&library);
+        UseShippedContent(library);
     }
     ~ShippedContent() override { GlobalSettings::instance = nullptr; }
     ContentLibrary library{types};

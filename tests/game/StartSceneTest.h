@@ -23,9 +23,7 @@ class StartSceneTest : public GameTest {
 protected:
     StartSceneTest() {
         engine::SimulatedNetwork::SetEnabled(true);
-        const char* source = std::getenv("GRIMSHOLT_SOURCE_DIR");
-        library.Open(std::string(source ? source : ".") + "/content");
-        engine->SetSceneSource(&library);
+        UseShippedContent(library);
         StartBundles();
     }
     void StartBundles(int64_t bytesPerSecond = 0) {
