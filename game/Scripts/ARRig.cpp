@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/Scripts/DataAssets/ARExperience.h"
 #include "game/Scripts/Managers/OnSceneLoadedState.h"
 
 void ARRig::RegisterEnums(engine::TypeRegistry& r) {
@@ -17,7 +18,13 @@ void ARRig::RegisterEnums(engine::TypeRegistry& r) {
 }
 
 void ARRig::Register(engine::TypeRegistry& r) {
-    r.Component<ARRig>("ARRig").Method("ReturnToMap", &ARRig::ReturnToMap);
+    r.Component<ARRig>("ARRig")
+        .Field("beamWeapon", &ARRig::beamWeapon)
+        .Method("ReturnToMap", &ARRig::ReturnToMap);
+}
+
+Tovik::DataAssets::ARExperience* ARRig::GetExperience() const {
+    return nearest.Get();
 }
 
 void ARRig::ReturnToMap() {
