@@ -5,6 +5,7 @@
 #include "game/DelayedRenderEnabled.h"
 #include "game/PopUp.h"
 #include "game/Scripts/DataAssets/DataAssetsFolder.h"
+#include "game/Scripts/Games/GamesFolder.h"
 #include "game/Scripts/Managers/ManagersFolder.h"
 #include "game/Scripts/Map/Cameras/MapCameras.h"
 #include "game/Scripts/Map/MapFolder.h"
@@ -23,6 +24,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     DelayedRenderEnabled::Register(registry);
     RegisterScriptsFolder(registry);
     RegisterDataAssetsFolder(registry);
+    RegisterGamesFolder(registry);
     RegisterManagersFolder(registry);
     RegisterMapCameras(registry);
     RegisterMapFolder(registry);
