@@ -40,7 +40,8 @@ protected:
         user = managers->AddComponent<Tovik::User::UserManager>();
         rig = engine::GameObject::Create("ARRig")->AddComponent<ARRig>();
         rig->nearest = trail[4];
-        engine::GameObject::Create("AR Camera")->AddComponent<engine::Camera>()->isMainCamera = true;
+        camera = engine::GameObject::Create("AR Camera")->AddComponent<engine::Camera>();
+        camera->isMainCamera = true;
     }
     ~GameFixture() override {
         Tovik::Games::GameManager::instance = nullptr;
@@ -88,6 +89,7 @@ protected:
         portalObject->AddComponent<engine::BoxCollider>()->size = engine::Vector3(1, 1, 0.2f);
         portal = portalObject->AddComponent<Tovik::Games::GamePortal>();
         portal->spherecastRadius = 0.3f;
+        portal->raycastLayer.value = 1; // Default
 
         engine::GameObject* canvas = Child(content, "GameCanvas");
         ui = canvas->AddComponent<GameUI>();
@@ -120,6 +122,8 @@ protected:
         return made;
     }
     void Place() { content->SetActive(true); }
+    /// Turns the camera to `yaw` degrees (0 looks along +z, at the portal).
+    void Look(float yaw) { camera->transform().SetEulerAngles(engine::Vector3(0, yaw, 0)); }
 
     bool CardShown() const { return ui->gameInstructions.container->activeSelf(); }
     std::string CardTitle() const { return ui->gameInstructions.title->text; }
@@ -138,6 +142,7 @@ protected:
     std::vector<Tovik::DataAssets::ARExperience*> experiences;
     Tovik::User::UserManager* user = nullptr;
     ARRig* rig = nullptr;
+    engine::Camera* camera = nullptr;
     engine::GameObject* content = nullptr;
     Tovik::Games::GameManager* manager = nullptr;
     Tovik::Games::GamePortal* portal = nullptr;
