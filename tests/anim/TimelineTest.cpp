@@ -209,6 +209,11 @@ TEST_F(TimelineTest, ATargetThatIsGoneOrNotBoundIsSkipped) {
     player->Play(); // takes hold again: the panel is gone
     Step(9);
     EXPECT_EQ(ends, 1);
+    player->Play();
+    Step(2);
+    engine->Destroy(&knock->transform().parent()->gameObject()); // the whole door, mid-play
+    Step(2);
+    EXPECT_EQ(ends, 1);
     EXPECT_EQ(log.ErrorCount(), 0) << Lines();
     EXPECT_EQ(log.Count(LogLevel::Warning), 2) << Lines();
     EXPECT_TRUE(log.Contains(R"(TimelinePlayer on "Knock": track "Glow" of "Knock" is not bound)"))
