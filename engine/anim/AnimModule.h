@@ -3,6 +3,7 @@
 namespace engine {
 class TypeRegistry;
 
-/// Registers the animation module's types: clips, controllers and their records, the animator.
+/// Registers the animation module's types: clips, controllers and their records, the animator,
+/// timelines and the timeline player.
 void RegisterAnimTypes(TypeRegistry& registry);
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include "engine/anim/AnimatedProperty.h"
 #include "engine/anim/AnimatorRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -7,8 +8,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Mathf.h"
-#include "engine/math/Quaternion.h"
-#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,40 +17,6 @@ namespace {
 
 using ParameterType = AnimatorController::ParameterType;
 using ConditionMode = AnimatorController::ConditionMode;
-using Property = AnimationClip::Property;
-
-enum class Kind { Position, Rotation, Scale, Color };
-
-Kind KindOf(Property property) {
-    switch (property) {
-    case Property::LocalPosition:
-        return Kind::Position;
-    case Property::LocalRotation:
-    case Property::LocalEulerAngles:
-        return Kind::Rotation;
-    case Property::LocalScale:
-        return Kind::Scale;
-    case Property::MaterialColor:
-        return Kind::Color;
-    }
-    return Kind::Position;
-}
-
-Vector4 FromVector(Vector3 v) {
-    return Vector4(v, 0);
-}
-Vector4 FromQuaternion(Quaternion q) {
-    return {q.x, q.y, q.z, q.w};
-}
-Quaternion ToQuaternion(Vector4 v) {
-    return {v.x, v.y, v.z, v.w};
-}
-Vector4 FromColor(Color c) {
-    return {c.r, c.g, c.b, c.a};
-}
-Color ToColor(Vector4 v) {
-    return {v.x, v.y, v.z, v.w};
-}
 
 std::string Quoted(std::string_view text) {
     std::string out(1, '"');
@@ -69,36 +34,7 @@ struct Animator::ParameterValue {
 
 // What the animator holds while it has hold of its object: see the top of Animator.h.
 struct Animator::Runtime {
-    /// One animated property of one object.
-    struct Binding {
-        Ref<Transform> transform;
-        Ref<Renderer> renderer;
-        Kind kind = Kind::Position;
-        std::string colorName;
-        Vector4 rest;
-
-        /// Sets the property to `v` (as AnimationClip::Sample gives it); nothing once the object is gone.
-        void Apply(Vector4 v) const {
-            Transform* t = transform.Get();
-            if (!t)
-                return;
-            switch (kind) {
-            case Kind::Position:
-                t->SetLocalPosition(Vector3(v));
-                break;
-            case Kind::Rotation:
-                t->SetLocalRotation(ToQuaternion(v));
-                break;
-            case Kind::Scale:
-                t->SetLocalScale(Vector3(v));
-                break;
-            case Kind::Color:
-                if (Renderer* r = renderer.Get())
-                    r->material()->SetColor(colorName, ToColor(v));
-                break;
-            }
-        }
-    };
+    using Binding = AnimatedProperty;
     struct Playing {
         int state = -1;
         float time = 0; // seconds of the state's own play
@@ -162,42 +98,17 @@ Animator::Runtime* Animator::Ready() const {
             continue;
         for (const AnimationClip::Track& track : clip->tracks) {
             int index = -1;
-            Transform* target = track.path.empty() ? &self : self.Find(track.path);
-            Renderer* renderer = nullptr;
-            const Kind kind = KindOf(track.property);
-            if (!target) {
-                Warn(Who() + ": clip " + Quoted(clip->name()) + " animates " + Quoted(track.path) +
-                     ", which is not found below it");
-            } else if (kind == Kind::Color && !(renderer = target->gameObject().GetComponent<Renderer>())) {
-                Warn(Who() + ": clip " + Quoted(clip->name()) + " animates the colour of " +
-                     Quoted(track.path.empty() ? gameObject().name() : track.path) +
-                     ", which has no renderer");
+            std::string problem;
+            if (std::optional<AnimatedProperty> bound = AnimatedProperty::Bind(self, track, problem);
+                !bound) {
+                Warn(Who() + ": clip " + Quoted(clip->name()) + " " + problem);
             } else {
-                const std::string colorName = kind == Kind::Color ? track.colorName : std::string();
-                for (size_t b = 0; b < rt->bindings.size() && index < 0; ++b) {
-                    const Runtime::Binding& existing = rt->bindings[b];
-                    if (existing.transform.Get() == target && existing.kind == kind &&
-                        existing.colorName == colorName)
+                for (size_t b = 0; b < rt->bindings.size() && index < 0; ++b)
+                    if (rt->bindings[b].SameAs(*bound))
                         index = static_cast<int>(b);
-                }
                 if (index < 0) {
-                    Runtime::Binding binding{target, renderer, kind, colorName, {}};
-                    switch (kind) {
-                    case Kind::Position:
-                        binding.rest = FromVector(target->localPosition());
-                        break;
-                    case Kind::Rotation:
-                        binding.rest = FromQuaternion(target->localRotation());
-                        break;
-                    case Kind::Scale:
-                        binding.rest = FromVector(target->localScale());
-                        break;
-                    case Kind::Color:
-                        binding.rest = FromColor(renderer->material()->GetColor(colorName));
-                        break;
-                    }
                     index = static_cast<int>(rt->bindings.size());
-                    rt->bindings.push_back(std::move(binding));
+                    rt->bindings.push_back(std::move(*bound));
                 }
             }
             rt->trackBindings[s].push_back(index);
@@ -527,9 +438,7 @@ void Animator::Evaluate(float deltaTime) {
         for (size_t b = 0; b < rt->bindings.size(); ++b) {
             Vector4& to = rt->pose[b];
             const Vector4 from = rt->fromPose[b];
-            to = rt->bindings[b].kind == Kind::Rotation
-                     ? FromQuaternion(Quaternion::Slerp(ToQuaternion(from), ToQuaternion(to), w))
-                     : Vector4::LerpUnclamped(from, to, w);
+            to = rt->bindings[b].Blend(from, to, w);
         }
         if (rt->fadeElapsed >= rt->fadeDuration)
             rt->fading = false;
