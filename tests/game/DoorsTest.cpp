@@ -2,6 +2,8 @@
 // the glows, the sinking doors and the completion, and leaving the scene in the middle of each
 // delayed call.
 
+#include "engine/anim/TimelinePlayer.h"
+#include "engine/audio/AudioSettings.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/device/SettingsStore.h"
 #include "engine/input/Input.h"
@@ -14,6 +16,9 @@
 #include "game/Scripts/Games/UnmarkedDoors/UnmarkedDoorsManager.h"
 #include "tests/game/GameFixture.h"
 
+#include <cstdint>
+#include <cstdio>
+
 using namespace engine;
 using Tovik::Games::GameManager;
 using Tovik::Games::GamePhase;
@@ -25,6 +30,7 @@ namespace {
 class Doors : public testing_support::GameFixture {
 protected:
     Doors() {
+        WriteKnockSound();
         UseShippedContent(library);
         const ContentTemplate* content = library.LoadTemplate("experiences/UnmarkedDoors");
         if (!content)
@@ -33,6 +39,22 @@ protected:
         doors = root ? root->GetComponent<UnmarkedDoorsManager>() : nullptr;
     }
 
+    /// The knock's sound file, which the content build makes, as a short silence in the test's folder.
+    void WriteKnockSound() {
+        const std::string path = folder.File("Door.wav");
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_TRUE(f);
+        const uint32_t rate = 8000, samples = 800, bytes = samples * 2;
+        auto u32 = [&](uint32_t v) { std::fwrite(&v, 4, 1, f); };
+        auto u16 = [&](uint16_t v) { std::fwrite(&v, 2, 1, f); };
+        std::fwrite("RIFF", 1, 4, f), u32(36 + bytes), std::fwrite("WAVEfmt ", 1, 8, f);
+        u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+        std::fwrite("data", 1, 4, f), u32(bytes);
+        for (uint32_t i = 0; i < samples; ++i)
+            u16(0);
+        std::fclose(f);
+        AudioSettings::SetMediaFolder(path.substr(0, path.size() - std::string("Door.wav").size()));
+    }
     Transform* Ring() const { return root->transform().Find("World/DoorRing"); }
     GameObject* Door(const char* name) const { return &Ring()->Find(name)->gameObject(); }
     bool Glowing(const char* door) const {
@@ -48,6 +70,9 @@ protected:
     /// A press on the door's collider.
     void Tap(const char* door) {
         Door(door)->transform().Find("Hit")->gameObject().GetComponent<OnDoorTap>()->OnPointerDown({});
+    }
+    TimelinePlayer* Knock(const char* door) const {
+        return Door(door)->transform().Find("Knock")->gameObject().GetComponent<TimelinePlayer>();
     }
     Button* UiButton(const char* path) const {
         return root->transform().Find(path)->gameObject().GetComponent<Button>();
@@ -75,7 +100,7 @@ TEST_F(Doors, ThePlacedContentShowsTheScanCardAndTheCounterAtZero) {
     EXPECT_EQ(root->transform().Find("GameCanvas/Card/Title")->gameObject().GetComponent<UiText>()->text,
               "Unmarked Doors");
     EXPECT_EQ(root->transform().GetChild(0)->localEulerAngles(), Vector3(0, 90, 0));
-    EXPECT_EQ(log.ErrorCount(), 0);
+    EXPECT_EQ(log.ErrorCount(), 0) << testing::PrintToString(log.Lines());
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 }
 
@@ -113,10 +138,12 @@ TEST_F(Doors, AnAttemptIsAFirstDoorThatKeepsGlowingAndATwinThatMatches) {
     EXPECT_EQ(doors->clickedDoor.Get(), Door("Door_A1"));
 
     // The lock holds for 3 s: a press meanwhile logs only the tap.
+    EXPECT_TRUE(Knock("Door_A1")->isPlaying());
     Seconds(2.9f);
     Tap("Door_A2");
     EXPECT_EQ(log.Count("Door Tapped"), 2);
     EXPECT_FALSE(Glowing("Door_A2"));
+    EXPECT_FALSE(Knock("Door_A2")->isPlaying());
     EXPECT_EQ(Counter(), "Matched Doors\n0/3");
 
     Seconds(0.2f);
@@ -159,7 +186,7 @@ TEST_F(Doors, AMatchedPairSinksAfter2SecondsAndIsHidden5AndAHalfSecondsAfterTheT
     EXPECT_FALSE(doors->IsTapLocked());
     EXPECT_FALSE(doors->clickedDoor);
     EXPECT_FALSE(doors->previousClickedDoor);
-    EXPECT_EQ(log.ErrorCount(), 0);
+    EXPECT_EQ(log.ErrorCount(), 0) << testing::PrintToString(log.Lines());
 }
 
 TEST_F(Doors, AMissDarkensTheFirstDoorAtOnceAndTheSecondAfterThreeSeconds) {
@@ -186,13 +213,20 @@ TEST_F(Doors, AMissDarkensTheFirstDoorAtOnceAndTheSecondAfterThreeSeconds) {
     EXPECT_FALSE(doors->previousClickedDoor);
 }
 
-TEST_F(Doors, ATapOnAGlowingDoorChangesNothingAndTakesNoLock) {
+TEST_F(Doors, ATapOnAGlowingDoorPlaysItsKnockAndChangesNothingElse) {
     ASSERT_TRUE(doors);
     StartPlay();
     Tap("Door_C1");
-    Seconds(3.2f);
+    Transform* panel = Door("Door_C1")->transform().Find("Panel");
+    const Vector3 rest = panel->localPosition();
+    Seconds(0.1f);
+    EXPECT_GT(Vector3::Distance(panel->localPosition(), rest), 0.005f); // the knock shakes the panel
+    Seconds(3.1f);
+    EXPECT_FALSE(Knock("Door_C1")->isPlaying());
+    EXPECT_EQ(panel->localPosition(), rest);
     log.Clear();
     Tap("Door_C1");
+    EXPECT_TRUE(Knock("Door_C1")->isPlaying());
     std::vector<std::string> lines;
     for (auto& e : log.entries())
         lines.push_back(e.text);
@@ -243,7 +277,7 @@ TEST_F(Doors, MatchingEveryPairCountsThreeAtOnceAndEndsTheGameFourSecondsLater) 
                   ->text,
               Tovik::Games::GameUI::kDefaultEndText);
     Seconds(3);
-    EXPECT_EQ(log.ErrorCount(), 0);
+    EXPECT_EQ(log.ErrorCount(), 0) << testing::PrintToString(log.Lines());
 }
 
 TEST_F(Doors, ATouchOnADoorThroughTheCameraTapsIt) {
@@ -332,7 +366,7 @@ TEST_F(DoorsInCode, HiddenGlowsTakeTheirPairColourAndADoorOfNoPairIsIgnoredWithA
     game->OnDoorTapped(stray);
     EXPECT_EQ(log.Count(LogLevel::Warning, {"Stray", "no pair"}), 1);
     EXPECT_FALSE(game->IsTapLocked());
-    EXPECT_EQ(log.ErrorCount(), 0);
+    EXPECT_EQ(log.ErrorCount(), 0) << testing::PrintToString(log.Lines());
 }
 
 TEST_F(DoorsInCode, ADoorLookIsOneOfItsMaterialsAndASetterWithoutMaterialsWarns) {

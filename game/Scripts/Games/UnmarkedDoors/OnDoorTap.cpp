@@ -1,5 +1,6 @@
 #include "game/Scripts/Games/UnmarkedDoors/OnDoorTap.h"
 
+#include "engine/anim/TimelinePlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
@@ -7,18 +8,6 @@
 #include "game/Scripts/Games/UnmarkedDoors/UnmarkedDoorsManager.h"
 
 namespace Tovik::Games {
-
-namespace {
-/// Plays a timeline player through its registered "Play" method.
-void Play(engine::Behaviour* player) {
-    if (!player)
-        return;
-    const engine::TypeInfo* type = player->Type();
-    const engine::MethodInfo* play = type ? type->FindMethod("Play") : nullptr;
-    if (play && play->params.empty())
-        play->invoke(player, *play, nullptr);
-}
-} // namespace
 
 void OnDoorTap::Register(engine::TypeRegistry& r) {
     r.Component<OnDoorTap>("OnDoorTap")
@@ -42,7 +31,8 @@ void OnDoorTap::OnPointerDown(const engine::WorldPointerEventData&) {
     }
     if (doors->IsTapLocked())
         return;
-    Play(playableDirector.Get());
+    if (playableDirector)
+        playableDirector->Play();
     doors->OnDoorTapped(doorRoot.Get());
 }
 

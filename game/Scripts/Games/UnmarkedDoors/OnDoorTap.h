@@ -10,6 +10,7 @@
 
 namespace engine {
 class GameObject;
+class TimelinePlayer;
 class TypeRegistry;
 } // namespace engine
 
@@ -22,7 +23,7 @@ public:
     /// The door as its pair lists it.
     engine::Ref<engine::GameObject> doorRoot;
     /// The door's timeline player (the knock); a door without one plays nothing.
-    engine::Ref<engine::Behaviour> playableDirector;
+    engine::Ref<engine::TimelinePlayer> playableDirector;
 
     void OnEnable() override;
     void OnPointerDown(const engine::WorldPointerEventData& data) override;
