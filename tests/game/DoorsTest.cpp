@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/Scripts/Games/UnmarkedDoors/DoorMaterialSetter.h"
@@ -102,6 +103,27 @@ TEST_F(Doors, ThePlacedContentShowsTheScanCardAndTheCounterAtZero) {
     EXPECT_EQ(root->transform().GetChild(0)->localEulerAngles(), Vector3(0, 90, 0));
     EXPECT_EQ(log.ErrorCount(), 0) << testing::PrintToString(log.Lines());
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+TEST_F(Doors, ThePortalIsAloneOnItsLayerAndItsExplosionBurstsAndGoes) {
+    ASSERT_TRUE(doors);
+    Frames(1);
+    Tovik::Games::GamePortal* portal = Tovik::Games::GamePortal::instance.Get();
+    ASSERT_TRUE(portal);
+    EXPECT_EQ(portal->gameObject().layer(), LayerMask::NameToLayer("Portal"));
+    EXPECT_EQ(portal->raycastLayer.bits(), 1 << LayerMask::NameToLayer("Portal"));
+    portal->StartPortalExplosion(-1);
+    Seconds(0.4f);
+    Transform* flash = nullptr;
+    for (Transform* child : portal->transform().Children(false))
+        if (child->gameObject().name() == "PortalExplosion")
+            flash = child->Find("Flash");
+    ASSERT_TRUE(flash);
+    EXPECT_GT(flash->localScale().x, 0.5f);
+    EXPECT_LT(flash->localScale().x, 1.5f);
+    Seconds(12);
+    EXPECT_EQ(portal->transform().Children(false).size(), 2u); // the rim and the swirl
+    EXPECT_EQ(log.ErrorCount(), 0) << testing::PrintToString(log.Lines());
 }
 
 TEST_F(Doors, TheDoorsStandOnTheirCircleFacingItsCentreAsTheLayoutCommandPutsThem) {
