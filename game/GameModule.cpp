@@ -4,6 +4,8 @@
 #include "engine/modules/EngineModules.h"
 #include "game/DelayedRenderEnabled.h"
 #include "game/PopUp.h"
+#include "game/Scripts/AI/AIFolder.h"
+#include "game/Scripts/Collectables/CollectablesFolder.h"
 #include "game/Scripts/DataAssets/DataAssetsFolder.h"
 #include "game/Scripts/Managers/ManagersFolder.h"
 #include "game/Scripts/Map/Cameras/MapCameras.h"
@@ -22,6 +24,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     Tovik::UI::PopUp::Register(registry);
     DelayedRenderEnabled::Register(registry);
     RegisterScriptsFolder(registry);
+    RegisterAIFolder(registry);
+    RegisterCollectablesFolder(registry);
     RegisterDataAssetsFolder(registry);
     RegisterManagersFolder(registry);
     RegisterMapCameras(registry);
