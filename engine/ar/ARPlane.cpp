@@ -43,8 +43,9 @@ void ARPlane::Set(int id, std::string surface, float height, Vector4 rect) {
         if (!material_) {
             material_ = std::make_unique<Material>();
             material_->SetName("AR plane");
-            material_->SetColor(Color(0.9f, 0.97f, 1, 0.3f));
-            material_->SetColor("_EmissionColor", Color(0.3f, 0.34f, 0.36f, 1));
+            // Light enough to show on the camera image whatever the scene's light.
+            material_->SetColor(Color(0.9f, 0.97f, 1, 0.35f));
+            material_->SetColor("_EmissionColor", Color(0.6f, 0.65f, 0.7f, 1));
             material_->EnableKeyword("_EMISSION");
         }
         GameObject* made = Engine::Current().CreateGameObject("Visual");
