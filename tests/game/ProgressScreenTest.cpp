@@ -19,6 +19,7 @@
 #include "game/Scripts/Managers/MapManager.h"
 #include "game/Scripts/Managers/OnSceneLoadedState.h"
 #include "game/Scripts/Managers/UIManager.h"
+#include "game/Scripts/TovikExtensionMethods.h"
 #include "game/Scripts/UI/MapScreenUI.h"
 #include "game/Scripts/UI/Progress/DevMenu.h"
 #include "game/Scripts/UI/Progress/ExperienceCard.h"
@@ -515,6 +516,22 @@ TEST_F(ProgressScreenAlone, TheMenuRowsWaitForAMapManagerAndAreBuiltAnewAtEachEn
         menu->hiddenButton->Click();
     EXPECT_TRUE(menu->menu->activeSelf());
     EXPECT_EQ(log.ErrorCount(), 0);
+}
+
+TEST_F(ProgressScreenAlone, ARectangleMovedToAScreenPointHasItsPivotThere) {
+    Open();
+    auto* back = Engine::Find("ProgressScreen/Header/BackButton")->GetComponent<engine::RectTransform>();
+    auto* title = Engine::Find("ProgressScreen/Header/TitleText")->GetComponent<engine::RectTransform>();
+    TovikExtensionMethods::MoveToScreenPosition(*back, engine::Vector2(300, 500));
+    Frames(1);
+    EXPECT_NEAR(TovikExtensionMethods::PivotScreenPoint(*back).x, 300, 0.01);
+    EXPECT_NEAR(TovikExtensionMethods::PivotScreenPoint(*back).y, 500, 0.01);
+    TovikExtensionMethods::CopyRectTransformPosition(*back, *title);
+    Frames(1);
+    EXPECT_NEAR(TovikExtensionMethods::PivotScreenPoint(*back).x,
+                TovikExtensionMethods::PivotScreenPoint(*title).x, 0.01);
+    EXPECT_NEAR(TovikExtensionMethods::PivotScreenPoint(*back).y,
+                TovikExtensionMethods::PivotScreenPoint(*title).y, 0.01);
 }
 
 } // namespace
