@@ -12,6 +12,7 @@
 #include "game/Scripts/Map/MapFolder.h"
 #include "game/Scripts/Notifications/NotificationsFolder.h"
 #include "game/Scripts/ScriptsFolder.h"
+#include "game/Scripts/UI/Progress/ProgressFolder.h"
 #include "game/Scripts/UI/UIFolder.h"
 #include "game/Scripts/Utils/UtilsFolder.h"
 #include "game/UserManager.h"
@@ -32,6 +33,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterMapFolder(registry);
     RegisterNotificationsFolder(registry);
     RegisterUIFolder(registry);
+    RegisterProgressFolder(registry);
     RegisterUtilsFolder(registry);
     RegisterTempFolder(registry);
 }
