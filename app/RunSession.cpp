@@ -126,10 +126,10 @@ void RunSession::Configure(engine::Engine& engine, const engine::ContentLibrary&
     Texture::SetMediaFolder(GRIMSHOLT_MEDIA_DIR);
 #endif
     SettingsStore::Open();
-    // Every scene starts from the same random numbers, however many the scenes before it drew. The
-    // listener comes before any of the game's, so a scene-loaded listener of the game draws from the
-    // fresh sequence too.
-    engine.sceneLoaded.AddListener(
+    // Every scene starts from the same random numbers, however many the scenes before it drew: the
+    // generator starts again just before the scene's objects wake, so their Awake draws from the fresh
+    // sequence too.
+    engine.sceneWaking.AddListener(
         [&engine, seed = options.seed](Scene, LoadSceneMode) { engine.Service<Random>().Seed(seed); });
     engine.Service<Random>().Seed(options.seed);
     // The device's location service runs from launch, as a phone's does; the map reads it.

@@ -1,10 +1,13 @@
 // The run's random seed: --seed N, and the engine's generator started from it at every scene load, so
-// that a run repeats however many numbers the scenes before drew.
+// that a run repeats however many numbers the scenes before drew; a scene's objects draw from the fresh
+// sequence from their Awake on.
 
 #include "app/CommandLine.h"
 #include "app/RunSession.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/Random.h"
 #include "tests/support/TempFolder.h"
 
@@ -14,6 +17,13 @@
 #include <sstream>
 
 namespace {
+
+/// Draws one number when it wakes, as a scene's random placement does.
+class DrawsOnAwake : public engine::Behaviour {
+public:
+    static inline uint32_t drawn = 0;
+    void Awake() override { drawn = engine::Engine::Current().Service<engine::Random>().NextUInt(); }
+};
 
 TEST(RunSeed, TheOptionTakesAWholeNumberOf32Bits) {
     for (const char* bad : {"x", "-1", "4294967296", "1.5", ""}) {
@@ -34,22 +44,28 @@ TEST(RunSeed, EverySceneLoadStartsTheGeneratorFromTheSeed) {
     testing_support::TempFolder folder;
     std::filesystem::create_directories(folder.path() / "scenes");
     std::ofstream(folder.File("build.json")) << R"({ "scenes": ["scenes/Empty"] })";
-    std::ofstream(folder.File("scenes/Empty.json")) << R"({ "objects": [] })";
+    std::ofstream(folder.File("scenes/Empty.json"))
+        << R"({ "objects": [ { "name": "Spot", "components": [ { "type": "DrawsOnAwake" } ] } ] })";
     CommandLine options;
     options.seed = 1234;
     std::ostringstream out;
     RunSession session;
     session.Begin(out, true);
+    session.Types().Component<DrawsOnAwake>("DrawsOnAwake");
     {
         engine::ContentLibrary library(session.Types());
         ASSERT_TRUE(library.Open(folder.path().string()));
         engine::Engine engine(session.Types());
         session.Configure(engine, library, options);
         engine.SetSceneSource(&library);
-        const uint32_t first = engine::Random(1234).NextUInt();
+        engine::Random expected(1234);
+        const uint32_t first = expected.NextUInt();
+        const uint32_t second = expected.NextUInt();
         for (int load = 0; load < 2; ++load) {
+            DrawsOnAwake::drawn = 0;
             ASSERT_TRUE(engine.LoadSceneNow(0));
-            EXPECT_EQ(engine.Service<engine::Random>().NextUInt(), first) << "load " << load;
+            EXPECT_EQ(DrawsOnAwake::drawn, first) << "load " << load;
+            EXPECT_EQ(engine.Service<engine::Random>().NextUInt(), second) << "load " << load;
             engine.Service<engine::Random>().NextUInt();
         }
     }
