@@ -2,6 +2,8 @@
 
 #include "engine/core/TextFormat.h"
 
+#include <charconv>
+
 std::string CommandLine::Usage() {
     return "Usage: grimsholt [options]\n"
            "\n"
@@ -26,6 +28,8 @@ std::string CommandLine::Usage() {
            "  --gps SOURCE          where the device position comes from: simulated (the default; the\n"
            "                        simulator panel and the script move it), gpsd[:HOST[:PORT]] (a receiver\n"
            "                        through gpsd) or gpx:FILE (a GPX track played in real time)\n"
+           "  --seed N              seed the random generator with N (0 to 4294967295) at every scene\n"
+           "                        load, so that a run repeats exactly (default 0)\n"
            "  --editor              run in editor mode (development aids on)\n"
            "  --help                print this text\n";
 }
@@ -74,6 +78,14 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
                 return "--gps needs a source: simulated, gpsd[:HOST[:PORT]] or gpx:FILE";
             if (auto error = engine::LocationSourceOption::Parse(*v, out.gps))
                 return *error;
+        } else if (a == "--seed") {
+            auto v = value();
+            uint32_t seed = 0;
+            const char* end = v ? v->data() + v->size() : nullptr;
+            const auto read = v ? std::from_chars(v->data(), end, seed) : std::from_chars_result{};
+            if (!v || v->empty() || read.ec != std::errc() || read.ptr != end)
+                return "--seed needs a whole number from 0 to 4294967295";
+            out.seed = seed;
         } else if (a == "--script") {
             auto v = value();
             if (!v || v->empty())

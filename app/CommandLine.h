@@ -3,6 +3,7 @@
 
 #include "engine/location/LocationSourceOption.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ struct CommandLine {
     std::string contentAddress;
     /// Where the device position comes from (--gps).
     engine::LocationSourceOption gps;
+    /// What the engine's random generator is seeded with at every scene load (--seed), so that a run
+    /// repeats exactly.
+    static constexpr uint32_t kDefaultSeed = 0;
+    uint32_t seed = kDefaultSeed;
 
     /// Reads the arguments (without the program name). Returns an error message for a bad option.
     static std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLine& out);

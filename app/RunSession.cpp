@@ -14,6 +14,7 @@
 #include "engine/device/WebBrowser.h"
 #include "engine/location/LocationService.h"
 #include "engine/location/LocationSourceOption.h"
+#include "engine/math/Random.h"
 #include "engine/render/Texture.h"
 #include "game/GameModule.h"
 
@@ -125,6 +126,12 @@ void RunSession::Configure(engine::Engine& engine, const engine::ContentLibrary&
     Texture::SetMediaFolder(GRIMSHOLT_MEDIA_DIR);
 #endif
     SettingsStore::Open();
+    // Every scene starts from the same random numbers, however many the scenes before it drew: the
+    // generator starts again just before the scene's objects wake, so their Awake draws from the fresh
+    // sequence too.
+    engine.sceneWaking.AddListener(
+        [&engine, seed = options.seed](Scene, LoadSceneMode) { engine.Service<Random>().Seed(seed); });
+    engine.Service<Random>().Seed(options.seed);
     // The device's location service runs from launch, as a phone's does; the map reads it.
     LocationService& location = engine.Service<LocationService>();
     if (options.gps.kind != LocationSourceOption::Kind::Simulated)

@@ -46,7 +46,9 @@ public:
     engine::TypeRegistry& Types() const { return *types_; }
     /// Hands the run's folders, its mode, the simulated services of Begin and the folders of clip and
     /// texture files (the content of `library` and the generated media) to the services of `engine`
-    /// (the current one) and opens its settings store; before anything else runs on it.
+    /// (the current one) and opens its settings store; seeds the engine's random generator with
+    /// `options.seed`, again each time a scene has loaded (its objects woken, before their first Start);
+    /// before anything else runs on it.
     void Configure(engine::Engine& engine, const engine::ContentLibrary& library,
                    const CommandLine& options) const;
     /// Undoes Begin.

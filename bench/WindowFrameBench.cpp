@@ -3,15 +3,27 @@
 // frames each, with the median and the 95th percentile; then the game's map at 540 x 960, at the
 // orbit camera's default zoom and fully zoomed out: the shipped map template read from the build's
 // packed bundles as the game loads it, with its tiles in view, the 11 experience markers, the
-// player's marker and the follow flag on, while the player walks north. Target: a 95th percentile
+// player's marker and the follow flag on, while the player walks north; then the AR camera's image of
+// the shipped simulated world at 540 x 960, with plane detection and world meshing on while the device
+// sweeps the floor and the pond, so the found plane and the chunks' wireframes are drawn over it.
+// Target: a 95th percentile
 // under 16.7 ms at 540 x 960. Exits 0 without measuring when no window can be opened.
 
+#include "engine/ar/ARCameraBackground.h"
+#include "engine/ar/ARDevice.h"
+#include "engine/ar/ARMeshManager.h"
+#include "engine/ar/ARPlaneManager.h"
+#include "engine/ar/ARSession.h"
+#include "engine/ar/ARTrackedPoseDriver.h"
+#include "engine/ar/ARWorld.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/content/ContentBundles.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/ContentTemplate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/device/SettingsStore.h"
 #include "engine/input/Screen.h"
@@ -34,6 +46,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -205,6 +218,41 @@ std::function<void(engine::Engine&)> MapScene(engine::ContentLibrary& library, f
     };
 }
 
+/// The AR scene's device objects over the shipped world, the camera with its background, plane
+/// detection and world meshing on, and the device turning back and forth over the floor and the pond.
+/// Throws when the world cannot be read.
+std::function<void(engine::Engine&)> ArScene(engine::ContentLibrary& library) {
+    return [&library](engine::Engine& engine) {
+        using namespace engine;
+        auto* world = library.LoadAsset<ARWorld>("ar/ar_world");
+        if (!world)
+            throw std::runtime_error("the AR world could not be read");
+        GameObject* holder = GameObject::Create("AR Session");
+        holder->SetActive(false);
+        holder->AddComponent<ARSession>()->world = world;
+        holder->SetActive(true);
+        GameObject* origin = GameObject::Create("XR Origin");
+        origin->AddComponent<ARPlaneManager>()->requestedDetectionMode =
+            ARPlaneManager::DetectionMode::Horizontal;
+        GameObject* camera = GameObject::Create("AR Camera");
+        camera->transform().SetParent(&origin->transform(), false);
+        Camera* lens = camera->AddComponent<Camera>();
+        lens->isMainCamera = true;
+        lens->nearClipPlane = 0.05f;
+        lens->farClipPlane = 100;
+        camera->AddComponent<ARCameraBackground>();
+        camera->AddComponent<ARTrackedPoseDriver>();
+        GameObject::Create("AR Meshing")->AddComponent<ARMeshManager>();
+        GameObject* sun = GameObject::Create("Directional Light");
+        sun->transform().SetEulerAngles(Vector3(50, 30, 0));
+        sun->AddComponent<Light>();
+        engine.AddHook(Engine::Hook::Input, [&engine] {
+            const float t = static_cast<float>(Time::FrameCount()) / 60.0f;
+            engine.Service<ARDevice>().SetPose({0, 1.5f, 0}, 30 + 40 * std::sin(t), -25 - 5 * std::cos(t));
+        });
+    };
+}
+
 } // namespace
 
 int main() {
@@ -250,6 +298,23 @@ int main() {
             name, f.median, f.p95, contents.tiles, contents.markers);
         if (f.p95 >= 16.7)
             status = 1;
+    }
+    {
+        Figures f;
+        bool measured = false;
+        try {
+            measured = Measure(types, 540, 960, ArScene(library), f);
+        } catch (const std::exception& e) {
+            std::printf("frame time, AR camera image, 540 x 960: not measured: %s\n", e.what());
+            status = 1;
+        }
+        if (measured) {
+            std::printf("frame time, AR camera image while scanning, 540 x 960: median %.2f ms, 95th "
+                        "percentile %.2f ms\n",
+                        f.median, f.p95);
+            if (f.p95 >= 16.7)
+                status = 1;
+        }
     }
     std::error_code ignored;
     std::filesystem::remove_all(ScratchFolder(), ignored);

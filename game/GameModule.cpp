@@ -4,6 +4,8 @@
 #include "engine/modules/EngineModules.h"
 #include "game/DelayedRenderEnabled.h"
 #include "game/PopUp.h"
+#include "game/Scripts/AI/AIFolder.h"
+#include "game/Scripts/Collectables/CollectablesFolder.h"
 #include "game/Scripts/DataAssets/DataAssetsFolder.h"
 #include "game/Scripts/Games/GamesFolder.h"
 #include "game/Scripts/Managers/ManagersFolder.h"
@@ -11,6 +13,7 @@
 #include "game/Scripts/Map/MapFolder.h"
 #include "game/Scripts/Notifications/NotificationsFolder.h"
 #include "game/Scripts/ScriptsFolder.h"
+#include "game/Scripts/UI/Progress/ProgressFolder.h"
 #include "game/Scripts/UI/UIFolder.h"
 #include "game/Scripts/Utils/UtilsFolder.h"
 #include "game/UserManager.h"
@@ -23,6 +26,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     Tovik::UI::PopUp::Register(registry);
     DelayedRenderEnabled::Register(registry);
     RegisterScriptsFolder(registry);
+    RegisterAIFolder(registry);
+    RegisterCollectablesFolder(registry);
     RegisterDataAssetsFolder(registry);
     RegisterGamesFolder(registry);
     RegisterManagersFolder(registry);
@@ -30,6 +35,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterMapFolder(registry);
     RegisterNotificationsFolder(registry);
     RegisterUIFolder(registry);
+    RegisterProgressFolder(registry);
     RegisterUtilsFolder(registry);
     RegisterTempFolder(registry);
 }

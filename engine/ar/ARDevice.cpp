@@ -25,8 +25,28 @@ ARDevice::~ARDevice() {
 
 void ARDevice::Begin(const ARWorld* world) {
     world_ = Ref<const ARWorld>(world);
+    ResetPose();
+}
+
+void ARDevice::ResetPose() {
+    const ARWorld* world = world_.Get();
     const ARWorld::Pose start = world ? world->camera.start : ARWorld::Camera{}.start;
     SetPose(start.pos, start.yaw, start.pitch);
+}
+
+void ARDevice::Turn(float yaw, float pitch) {
+    track_ = {};
+    yaw_ = std::remainder(yaw_ + yaw, 360.0f);
+    pitch_ = std::clamp(pitch_ + pitch, -89.0f, 89.0f);
+}
+
+void ARDevice::Walk(float forward, float right) {
+    moving_ = false;
+    const float rad = yaw_ * Mathf::Deg2Rad;
+    const float s = std::sin(rad), c = std::cos(rad);
+    // Heading yaw looks along (sin, 0, cos); its right is (cos, 0, -sin).
+    position_.x += s * forward + c * right;
+    position_.z += c * forward - s * right;
 }
 
 Quaternion ARDevice::rotation() const {

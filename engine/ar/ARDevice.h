@@ -33,6 +33,9 @@ public:
         bool supportsSegmentation = true;
     };
 
+    /// A walk's speed, metres per second.
+    static constexpr float kWalkingSpeed = 1.4f;
+
     ARDevice();
     ~ARDevice();
     ARDevice(const ARDevice&) = delete;
@@ -55,6 +58,16 @@ public:
 
     /// Sets the pose at once (pitch clamped to ±89); ends a track or a move.
     void SetPose(Vector3 position, float yaw, float pitch);
+    /// Back to the world's start pose (the default one without a world); the planes and chunks found
+    /// stay. Ends a track or a move.
+    void ResetPose();
+    /// Turns the device by `yaw` and `pitch` degrees (pitch kept within ±89), the position kept; ends a
+    /// track (the person holding it turns it now).
+    void Turn(float yaw, float pitch);
+    /// Walks the device `forward` and `right` metres on the level, along its heading, its height kept;
+    /// ends a move.
+    void Walk(float forward, float right);
+
     /// Every frame from the next on, turns the device so that its forward ray goes through the centre
     /// of the object's collider bounds (or its position when it has no collider); the position stays.
     /// Null ends the track.

@@ -7,34 +7,26 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
 namespace {
 
-/// [xmin, zmin, xmax, zmax] rectangles.
-using Rects = std::vector<Vector4>;
+/// The side of the squares a chunk's surface is cut into, metres, on a grid fixed to the world, so
+/// that the wireframe of neighbouring chunks lines up.
+constexpr float kGrid = 0.5f;
 
-bool Overlap(Vector4 a, Vector4 b) {
-    return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
-}
-
-/// `a` without `b`: up to four rectangles.
-Rects Subtract(Vector4 a, Vector4 b) {
-    if (!Overlap(a, b))
-        return {a};
-    Rects out;
-    if (b.x > a.x)
-        out.push_back({a.x, a.y, b.x, a.w});
-    if (b.z < a.z)
-        out.push_back({b.z, a.y, a.z, a.w});
-    const float x0 = std::max(a.x, b.x), x1 = std::min(a.z, b.z);
-    if (b.y > a.y)
-        out.push_back({x0, a.y, x1, b.y});
-    if (b.w < a.w)
-        out.push_back({x0, b.w, x1, a.w});
+/// The grid lines of [from, to]: the ends and every multiple of kGrid between them.
+std::vector<float> Cuts(float from, float to) {
+    std::vector<float> out{from};
+    for (float c = (std::floor(from / kGrid) + 1) * kGrid; c < to - 1e-4f; c += kGrid)
+        if (c > from + 1e-4f)
+            out.push_back(c);
+    out.push_back(to);
     return out;
 }
 
@@ -50,9 +42,27 @@ void Quad(Mesh::Geometry& g, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3
         g.triangles.push_back(base + i);
 }
 
-/// A rectangle at height y facing up (clockwise seen from above: x right, z up the screen).
+/// A rectangle at height y facing up (clockwise seen from above: x right, z up the screen), in grid
+/// squares.
 void Lid(Mesh::Geometry& g, Vector4 r, float y) {
-    Quad(g, {r.x, y, r.y}, {r.x, y, r.w}, {r.z, y, r.w}, {r.z, y, r.y}, Vector3::Up());
+    const std::vector<float> xs = Cuts(r.x, r.z), zs = Cuts(r.y, r.w);
+    for (size_t i = 0; i + 1 < xs.size(); ++i)
+        for (size_t j = 0; j + 1 < zs.size(); ++j)
+            Quad(g, {xs[i], y, zs[j]}, {xs[i], y, zs[j + 1]}, {xs[i + 1], y, zs[j + 1]},
+                 {xs[i + 1], y, zs[j]}, Vector3::Up());
+}
+
+/// A wall from `a` to `b` (points on the floor of the wall, at `bottom`) up to `top`, facing `normal`,
+/// in grid-wide strips; seen from its front, a runs to b from left to right.
+void Wall(Mesh::Geometry& g, Vector3 a, Vector3 b, float bottom, float top, Vector3 normal) {
+    const bool alongX = std::abs(b.x - a.x) > std::abs(b.z - a.z);
+    const float from = alongX ? a.x : a.z, to = alongX ? b.x : b.z;
+    std::vector<float> cuts = Cuts(std::min(from, to), std::max(from, to));
+    if (from > to)
+        std::reverse(cuts.begin(), cuts.end());
+    const auto at = [&](float c, float y) { return alongX ? Vector3(c, y, a.z) : Vector3(a.x, y, c); };
+    for (size_t i = 0; i + 1 < cuts.size(); ++i)
+        Quad(g, at(cuts[i], bottom), at(cuts[i], top), at(cuts[i + 1], top), at(cuts[i + 1], bottom), normal);
 }
 
 } // namespace
@@ -81,9 +91,29 @@ void ARMeshManager::DestroyAllMeshes() {
     meshedCells_.clear();
 }
 
+GameObject& ARMeshManager::Holder() {
+    if (GameObject* set = origin.Get())
+        return *set;
+    if (ARPlaneManager* planes = Engine::FindFirstObjectByType<ARPlaneManager>(true))
+        return planes->gameObject();
+    return gameObject();
+}
+
+Material& ARMeshManager::ChunkMaterial() {
+    if (!material_) {
+        material_ = std::make_unique<Material>();
+        material_->SetName("AR mesh chunk");
+        // Translucent cyan edges that glow whatever the light.
+        material_->SetColor(Color(0.1f, 0.45f, 0.5f, 0.55f));
+        material_->SetColor("_EmissionColor", Color(0.25f, 0.8f, 0.9f, 1));
+        material_->EnableKeyword("_EMISSION");
+        material_->EnableKeyword(kWireframeKeyword);
+    }
+    return *material_;
+}
+
 void ARMeshManager::MakeChunk(const std::string& name, Mesh::Geometry geometry) {
-    GameObject& holder = origin ? *origin.Get() : gameObject();
-    Transform& trackables = ARPlaneManager::TrackablesOf(holder);
+    Transform& trackables = ARPlaneManager::TrackablesOf(Holder());
     // The geometry is in world space; the chunk stands at the origin of "Trackables".
     for (Vector3& v : geometry.vertices)
         v = trackables.InverseTransformPoint(v);
@@ -95,7 +125,9 @@ void ARMeshManager::MakeChunk(const std::string& name, Mesh::Geometry geometry) 
     mesh->SetGeometry(geometry);
     MeshCollider* collider = made->AddComponent<MeshCollider>();
     collider->SetTriangles(geometry.vertices, geometry.triangles);
-    made->AddComponent<MeshRenderer>()->meshAsset = mesh.get();
+    MeshRenderer* renderer = made->AddComponent<MeshRenderer>();
+    renderer->meshAsset = mesh.get();
+    renderer->sharedMaterials = {Ref<Material>(&ChunkMaterial())};
     meshes_.push_back(std::move(mesh));
     chunks_.push_back(collider);
 }
@@ -116,14 +148,10 @@ void ARMeshManager::Update() {
             const float top = s.y, bottom = s.y - s.depth;
             Lid(g, r, top);
             // Walls facing outwards, down to the bottom.
-            Quad(g, {r.x, bottom, r.y}, {r.x, top, r.y}, {r.z, top, r.y}, {r.z, bottom, r.y},
-                 Vector3::Back());
-            Quad(g, {r.z, bottom, r.w}, {r.z, top, r.w}, {r.x, top, r.w}, {r.x, bottom, r.w},
-                 Vector3::Forward());
-            Quad(g, {r.x, bottom, r.w}, {r.x, top, r.w}, {r.x, top, r.y}, {r.x, bottom, r.y},
-                 Vector3::Left());
-            Quad(g, {r.z, bottom, r.y}, {r.z, top, r.y}, {r.z, top, r.w}, {r.z, bottom, r.w},
-                 Vector3::Right());
+            Wall(g, {r.x, 0, r.y}, {r.z, 0, r.y}, bottom, top, Vector3::Back());
+            Wall(g, {r.z, 0, r.w}, {r.x, 0, r.w}, bottom, top, Vector3::Forward());
+            Wall(g, {r.x, 0, r.w}, {r.x, 0, r.y}, bottom, top, Vector3::Left());
+            Wall(g, {r.z, 0, r.y}, {r.z, 0, r.w}, bottom, top, Vector3::Right());
             MakeChunk("Chunk_" + s.name, std::move(g));
         }
         return;
@@ -133,20 +161,10 @@ void ARMeshManager::Update() {
     const int j = static_cast<int>(std::floor(hit->point.z / cell));
     if (!meshedCells_.emplace(std::tuple{hit->surface, i, j}, true).second)
         return;
-    Rects parts{{std::max(s.rect.x, i * cell), std::max(s.rect.y, j * cell),
-                 std::min(s.rect.z, (i + 1) * cell), std::min(s.rect.w, (j + 1) * cell)}};
-    for (const std::string& hole : s.holes)
-        if (const int h = world->FindSurface(hole); h >= 0) {
-            Rects cut;
-            for (Vector4 part : parts)
-                for (Vector4 piece : Subtract(part, world->surfaces[h].rect))
-                    cut.push_back(piece);
-            parts = std::move(cut);
-        }
     Mesh::Geometry g;
-    for (Vector4 part : parts)
-        if (part.x < part.z && part.y < part.w)
-            Lid(g, part, s.y);
+    for (Vector4 part : world->OpenArea(static_cast<size_t>(hit->surface),
+                                        {i * cell, j * cell, (i + 1) * cell, (j + 1) * cell}))
+        Lid(g, part, s.y);
     std::string name = "Chunk_" + std::to_string(i) + "_" + std::to_string(j);
     for (const Ref<MeshCollider>& c : chunks_)
         if (c && c->gameObject().name() == name)

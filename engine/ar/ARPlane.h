@@ -2,22 +2,27 @@
 // A detected plane: a trackable under the session origin's "Trackables" object, made and grown by the
 // plane manager. Its object stands at the plane's centre with no rotation; the plane's own 2D frame
 // has x along world x and y along world z. It carries a box collider of the plane, 1 cm thick with its
-// top on the surface, and a flat visual child "Visual".
+// top on the surface, and a flat visual child "Visual": a translucent fill with a white edge (a mesh
+// renderer and a line renderer; drawn only, no collider).
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
 
+class Material;
 class TypeRegistry;
 
 class ARPlane : public Behaviour {
 public:
     static void Register(TypeRegistry& registry);
+    ARPlane();
+    ~ARPlane() override;
 
     enum class Alignment { HorizontalUp, Vertical };
 
@@ -42,6 +47,7 @@ private:
     std::string surface_;
     float height_ = 0;
     Vector4 rect_;
+    std::unique_ptr<Material> material_;
 };
 
 } // namespace engine

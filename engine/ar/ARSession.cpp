@@ -22,6 +22,13 @@ const ARDevice::Descriptor& ARSession::descriptor() const {
     return Engine::Current().Service<ARDevice>().descriptor();
 }
 
+ARSession* ARSession::Running() {
+    for (ARSession* session : Engine::FindObjectsByType<ARSession>())
+        if (session->isActiveAndEnabled() && session->state_ == State::SessionTracking)
+            return session;
+    return nullptr;
+}
+
 void ARSession::Awake() {
     Engine::Current().Service<ARDevice>().Begin(world.Get());
     if (!world)

@@ -27,6 +27,9 @@ public:
     Ref<ARWorld> world;
 
     State state() const { return state_; }
+    /// The first session of the loaded scenes that is tracking (active and enabled, with a world); null
+    /// when none is: the device's camera image and the window's controls of its pose need one.
+    static ARSession* Running();
     /// What the device supports.
     const ARDevice::Descriptor& descriptor() const;
     /// Starts the world over: the device back at the start pose, every plane and mesh chunk removed

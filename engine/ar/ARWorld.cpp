@@ -3,6 +3,7 @@
 #include "engine/core/TextFormat.h"
 #include "engine/core/TypeRegistry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -55,7 +56,9 @@ void ARWorld::Register(TypeRegistry& r) {
         .Field("floor", &Passthrough::floor)
         .Field("table", &Passthrough::table)
         .Field("water", &Passthrough::water)
-        .Field("sky", &Passthrough::sky);
+        .Field("sky", &Passthrough::sky)
+        .Field("reed", &Passthrough::reed)
+        .Field("stone", &Passthrough::stone);
     r.Asset<ARWorld>("ARWorld")
         .Field("camera", &ARWorld::camera)
         .Field("surfaces", &ARWorld::surfaces)
@@ -89,6 +92,38 @@ std::optional<ARWorld::Hit> ARWorld::Cast(const Ray& ray, float maxDistance, boo
             best = Hit{static_cast<int>(i), p, t};
     }
     return best;
+}
+
+std::vector<Vector4> ARWorld::Subtract(Vector4 a, Vector4 b) {
+    if (!(a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w))
+        return {a};
+    std::vector<Vector4> out;
+    if (b.x > a.x)
+        out.push_back({a.x, a.y, b.x, a.w});
+    if (b.z < a.z)
+        out.push_back({b.z, a.y, a.z, a.w});
+    const float x0 = std::max(a.x, b.x), x1 = std::min(a.z, b.z);
+    if (b.y > a.y)
+        out.push_back({x0, a.y, x1, b.y});
+    if (b.w < a.w)
+        out.push_back({x0, b.w, x1, a.w});
+    return out;
+}
+
+std::vector<Vector4> ARWorld::OpenArea(size_t surface, Vector4 within) const {
+    const Surface& s = surfaces.at(surface);
+    std::vector<Vector4> parts{{std::max(s.rect.x, within.x), std::max(s.rect.y, within.y),
+                                std::min(s.rect.z, within.z), std::min(s.rect.w, within.w)}};
+    for (const std::string& hole : s.holes)
+        if (const int h = FindSurface(hole); h >= 0) {
+            std::vector<Vector4> cut;
+            for (Vector4 part : parts)
+                for (Vector4 piece : Subtract(part, surfaces[h].rect))
+                    cut.push_back(piece);
+            parts = std::move(cut);
+        }
+    std::erase_if(parts, [](Vector4 r) { return !(r.x < r.z && r.y < r.w); });
+    return parts;
 }
 
 int ARWorld::FindSurface(std::string_view name) const {

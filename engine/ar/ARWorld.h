@@ -14,6 +14,10 @@
 //       "meshing": { "chunkCell": 2.0, "maxRayM": 8 },
 //       "passthrough": { "floor": "#6b6b60", "table": "#7a5230", "water": "#2d5b73", "sky": "#9fb4c8" } } }
 //
+// "passthrough" colours the camera image the window draws of the world (the floor with its holes, the
+// table top on legs, the water, a ring of reeds around it, a stone post at each anchor); "reed" and
+// "stone" may be left out. The image is only drawn: no physics query ever meets it.
+//
 // A surface's `rect` is [xmin, zmin, xmax, zmax] at height `y`; `holes` names other surfaces whose
 // rectangles are cut out of it (the floor around a pond). Yaw turns about y (0 looks along +z, 90 along
 // +x); pitch is positive upwards. The file is checked when it is loaded: a name used twice, a hole that
@@ -96,6 +100,8 @@ public:
         Color table{0.48f, 0.32f, 0.19f};
         Color water{0.18f, 0.36f, 0.45f};
         Color sky{0.62f, 0.71f, 0.78f};
+        Color reed{0.36f, 0.40f, 0.22f};
+        Color stone{0.55f, 0.54f, 0.50f};
     };
 
     Camera camera;
@@ -113,6 +119,12 @@ public:
         float distance = 0;
     };
     std::optional<Hit> Cast(const Ray& ray, float maxDistance, bool horizontal, bool water) const;
+    /// The parts of surface `surface` inside `within` ([xmin, zmin, xmax, zmax]) with its holes cut out,
+    /// as rectangles that do not overlap; none of zero area.
+    std::vector<Vector4> OpenArea(size_t surface, Vector4 within) const;
+    /// `a` without `b`: up to four rectangles that do not overlap.
+    static std::vector<Vector4> Subtract(Vector4 a, Vector4 b);
+
     /// Index of the surface or anchor named `name`; -1 when none.
     int FindSurface(std::string_view name) const;
     const Anchor* FindAnchor(std::string_view name) const;

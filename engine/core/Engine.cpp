@@ -335,6 +335,7 @@ bool Engine::ExecuteLoad(const SceneRequest& request, LoadSceneMode mode, AsyncO
     scene = lifecycle_.FindScene(handle);
     std::vector<GameObject*> roots = scene->roots;
     lifecycle_.SetBuildScene(previousBuildScene);
+    sceneWaking.Invoke(LifecycleScheduler::HandleOf(*scene), mode);
     lifecycle_.EndBuild(roots);
     scene = lifecycle_.FindScene(handle);
     if (!scene) {

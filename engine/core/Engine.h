@@ -138,6 +138,9 @@ public:
     /// Where scenes come from; not owned, may be null.
     void SetSceneSource(engine::SceneSource* source) { sceneSource_ = source; }
     engine::SceneSource* SceneSource() const { return sceneSource_; }
+    /// Raised when a scene has been built and the scenes it replaces are gone, just before its objects
+    /// wake; for every load of every kind.
+    Event<Scene, LoadSceneMode> sceneWaking;
     /// Raised after a scene's objects have woken and been enabled, for every load of every kind.
     Event<Scene, LoadSceneMode> sceneLoaded;
     /// Raised after a scene has been unloaded.

@@ -422,10 +422,97 @@ bool ReadGltf(const std::string& path, Mesh::Geometry& out, std::string& reason)
     return true;
 }
 
+constexpr int kShapeSegments = 24;
+constexpr float kTau = 6.28318530717958647692f;
+
+/// Appends vertex `p` with normal `n` and texture coordinates `uv`; returns its index.
+uint32_t AddVertex(Mesh::Geometry& g, Vector3 p, Vector3 n, Vector2 uv) {
+    g.vertices.push_back(p);
+    g.normals.push_back(n.Normalized());
+    g.uv.push_back(uv);
+    return static_cast<uint32_t>(g.vertices.size() - 1);
+}
+
+/// Appends the triangle a, b, c with its corners in the order whose front faces along the normals
+/// (cross(b - a, c - a) with them, clockwise on screen, as the built-in primitives turn).
+void AddTriangle(Mesh::Geometry& g, uint32_t a, uint32_t b, uint32_t c) {
+    const Vector3 facing = Vector3::Cross(g.vertices[b] - g.vertices[a], g.vertices[c] - g.vertices[a]);
+    if (Vector3::Dot(facing, g.normals[a] + g.normals[b] + g.normals[c]) < 0)
+        std::swap(b, c);
+    g.triangles.insert(g.triangles.end(), {a, b, c});
+}
+
+Vector3 Around(float angle, float radius, float y) {
+    return {std::cos(angle) * radius, y, std::sin(angle) * radius};
+}
+
+Mesh::Geometry Cone(float topDiameter) {
+    Mesh::Geometry g;
+    const float bottom = 0.5f, top = std::max(0.0f, topDiameter) * 0.5f;
+    for (int s = 0; s < kShapeSegments; ++s) {
+        const float a0 = kTau * static_cast<float>(s) / kShapeSegments;
+        const float a1 = kTau * static_cast<float>(s + 1) / kShapeSegments;
+        const float u0 = static_cast<float>(s) / kShapeSegments,
+                    u1 = static_cast<float>(s + 1) / kShapeSegments;
+        // The side's normal leans up by the slope: (bottom - top) over a height of 1.
+        auto normal = [&](float a) { return Vector3(std::cos(a), bottom - top, std::sin(a)); };
+        const uint32_t b0 = AddVertex(g, Around(a0, bottom, -0.5f), normal(a0), {u0, 0});
+        const uint32_t b1 = AddVertex(g, Around(a1, bottom, -0.5f), normal(a1), {u1, 0});
+        const float mid = (a0 + a1) * 0.5f;
+        const uint32_t t0 = AddVertex(g, Around(a0, top, 0.5f), normal(top > 0 ? a0 : mid), {u0, 1});
+        const uint32_t t1 = AddVertex(g, Around(a1, top, 0.5f), normal(top > 0 ? a1 : mid), {u1, 1});
+        AddTriangle(g, b0, b1, t1);
+        if (top > 0)
+            AddTriangle(g, b0, t1, t0);
+        for (const auto& [y, radius] : {std::pair{-0.5f, bottom}, std::pair{0.5f, top}}) {
+            if (radius <= 0)
+                continue;
+            const Vector3 n(0, y, 0);
+            const uint32_t c = AddVertex(g, {0, y, 0}, n, {0.5f, 0.5f});
+            const uint32_t e0 = AddVertex(g, Around(a0, radius, y), n,
+                                          {0.5f + std::cos(a0) * 0.5f, 0.5f + std::sin(a0) * 0.5f});
+            const uint32_t e1 = AddVertex(g, Around(a1, radius, y), n,
+                                          {0.5f + std::cos(a1) * 0.5f, 0.5f + std::sin(a1) * 0.5f});
+            AddTriangle(g, c, e0, e1);
+        }
+    }
+    return g;
+}
+
+Mesh::Geometry Torus(float tubeDiameter) {
+    Mesh::Geometry g;
+    constexpr int kSides = 12;
+    const float ring = 0.5f, tube = std::max(0.0f, tubeDiameter) * 0.5f;
+    for (int s = 0; s <= kShapeSegments; ++s)
+        for (int t = 0; t <= kSides; ++t) {
+            const float a = kTau * static_cast<float>(s) / kShapeSegments;
+            const float b = kTau * static_cast<float>(t) / kSides;
+            const Vector3 out(std::cos(a), 0, std::sin(a));
+            const Vector3 n = out * std::cos(b) + Vector3(0, std::sin(b), 0);
+            AddVertex(g, out * ring + n * tube, n,
+                      {static_cast<float>(s) / kShapeSegments, static_cast<float>(t) / kSides});
+        }
+    auto at = [](int s, int t) { return static_cast<uint32_t>(s * (kSides + 1) + t); };
+    for (int s = 0; s < kShapeSegments; ++s)
+        for (int t = 0; t < kSides; ++t) {
+            AddTriangle(g, at(s, t), at(s + 1, t), at(s + 1, t + 1));
+            AddTriangle(g, at(s, t), at(s + 1, t + 1), at(s, t + 1));
+        }
+    return g;
+}
+
 } // namespace
 
 void Mesh::Register(TypeRegistry& r) {
-    r.Asset<Mesh>("Mesh").Field("file", &Mesh::file);
+    r.Enum<Shape>("Mesh.Shape")
+        .Value("None", Shape::None)
+        .Value("Cone", Shape::Cone)
+        .Value("Torus", Shape::Torus);
+    r.Asset<Mesh>("Mesh")
+        .Field("file", &Mesh::file)
+        .Field("shape", &Mesh::shape)
+        .Field("topDiameter", &Mesh::topDiameter)
+        .Field("tubeDiameter", &Mesh::tubeDiameter);
 }
 
 std::unique_ptr<Mesh> Mesh::Load(const std::string& path, std::string& error) {
@@ -447,8 +534,14 @@ bool Mesh::LoadMeshFile() const {
     if (fileTried_)
         return !geometry_.triangles.empty();
     fileTried_ = true;
-    if (file.empty())
-        return false;
+    if (file.empty()) {
+        if (shape == Shape::None)
+            return false;
+        Geometry g = shape == Shape::Cone ? Cone(topDiameter) : Torus(tubeDiameter);
+        g.subMeshes.push_back({0, static_cast<int>(g.triangles.size())});
+        Assign(std::move(g));
+        return true;
+    }
     std::filesystem::path path(file);
     if (path.is_relative()) {
         if (!Texture::ContentFolder().empty())

@@ -19,6 +19,10 @@
 // +z forward and the model looks as it does in glTF, and each triangle's last two corners swap places,
 // so that its front turns clockwise on screen as those of the built-in primitive meshes do. v is
 // flipped (v becomes 1 - v), so that v = 0 is an image's bottom row as in Texture. Main thread only.
+//
+// Without a file, a mesh can be one of the shapes the built-in primitive meshes lack (`shape`), built in
+// code on first use with smooth normals, one sub-mesh, and fronts turning as the primitives' do:
+//   { "asset": "Mesh", "fields": { "shape": "Cone", "topDiameter": 0.4 } }
 
 #include "engine/core/DataAsset.h"
 #include "engine/math/Bounds.h"
@@ -59,9 +63,23 @@ public:
     /// be used.
     static std::unique_ptr<Mesh> Load(const std::string& path, std::string& error);
 
+    /// Shapes built in code, in the mesh's own space (metres), 24 segments around the y axis.
+    enum class Shape {
+        None,  ///< no shape: the geometry comes from `file` or SetGeometry
+        Cone,  ///< height 1 along y (-0.5..0.5), diameter 1 at the bottom, `topDiameter` at the top; capped
+        Torus, ///< a ring in the xz plane around y, its tube's centre line of diameter 1, the tube
+               ///< `tubeDiameter` across (so it spans 1 + tubeDiameter)
+    };
+
     /// The glTF file, relative to the content folder (an absolute path is taken as it is); empty for a
     /// mesh made in code. Read once: changing it after the first read has no effect.
     std::string file;
+    /// The shape built when there is no file; read once, as the file is.
+    Shape shape = Shape::None;
+    /// Cone: the top's diameter; 0 is a point, between 0 and 1 a frustum.
+    float topDiameter = 0;
+    /// Torus: the tube's diameter.
+    float tubeDiameter = 0.2f;
 
     /// Reads `file` now when it has not been read (or tried) yet; true when the mesh has triangles.
     bool LoadMeshFile() const;

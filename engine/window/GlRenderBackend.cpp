@@ -9,6 +9,7 @@
 #include "engine/window/MeshPass.h"
 #include "engine/window/OverlayPass.h"
 #include "engine/window/ParticlePass.h"
+#include "engine/window/PassthroughPass.h"
 #include "engine/window/RenderPass.h"
 #include "engine/window/SkyPass.h"
 #include "engine/window/WorldBatchPass.h"
@@ -31,6 +32,7 @@ namespace engine {
 
 GlRenderBackend::GlRenderBackend() : resources_(std::make_unique<GlResources>()) {
     passes_.push_back(std::make_unique<SkyPass>(*resources_));
+    passes_.push_back(std::make_unique<PassthroughPass>());
     passes_.push_back(std::make_unique<MeshPass>(*resources_));
     passes_.push_back(std::make_unique<WorldBatchPass>(*resources_));
     passes_.push_back(std::make_unique<ParticlePass>());

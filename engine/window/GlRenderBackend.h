@@ -5,11 +5,12 @@
 // ambient light colour, then drawn by these passes, in this order (see RenderPass for how a pass is
 // run):
 //   1. SkyPass: the sky box, behind the first camera's scene;
-//   2. MeshPass: each camera's mesh renderers, lit;
-//   3. WorldBatchPass: each camera's line renderers, 3D text labels and sprite renderers, unlit;
-//   4. ParticlePass: each camera's particles, glowing;
-//   5. CanvasPass: the root canvases, over the scene;
-//   6. OverlayPass: the overlay, when one is set (the device simulator panel), over everything.
+//   2. PassthroughPass: an AR camera's image of the simulated world, behind all that camera shows;
+//   3. MeshPass: each camera's mesh renderers, lit;
+//   4. WorldBatchPass: each camera's line renderers, 3D text labels and sprite renderers, unlit;
+//   5. ParticlePass: each camera's particles, glowing;
+//   6. CanvasPass: the root canvases, over the scene;
+//   7. OverlayPass: the overlay, when one is set (the device simulator panel), over everything.
 // Needs a current OpenGL 3.3 core context for its whole life (from construction to destruction).
 
 #include "engine/render/RenderBackend.h"

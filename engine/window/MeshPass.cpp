@@ -25,6 +25,14 @@ namespace {
 /// The glow a material adds on top of its lit colour, and the keyword that switches it on.
 constexpr const char* kEmissionColor = "_EmissionColor";
 constexpr const char* kEmissionKeyword = "_EMISSION";
+/// The keyword of a material drawn as the edges of its triangles.
+constexpr const char* kWireframeKeyword = "_WIREFRAME";
+
+/// Draws what follows as filled triangles, or as their edges for a wireframe material.
+void SetWireframe(const Material* material) {
+    glPolygonMode(GL_FRONT_AND_BACK,
+                  material && material->IsKeywordEnabled(kWireframeKeyword) ? GL_LINE : GL_FILL);
+}
 
 /// Whether any material of the renderer lets what lies behind show through.
 bool IsTranslucent(const MeshRenderer& r) {
@@ -124,6 +132,7 @@ void MeshPass::DrawCamera(const CameraView& view) {
                 const unsigned texture = m ? resources_.TextureFor(m->mainTexture()) : 0;
                 glUniform4f(baseColorAt_, c.r, c.g, c.b, c.a);
                 SetEmission(m);
+                SetWireframe(m);
                 glBindTexture(GL_TEXTURE_2D, texture ? texture : resources_.WhiteTexture());
                 glBindVertexArray(buffers->vao);
                 glDrawElements(GL_TRIANGLES, subMeshes[i].indexCount, GL_UNSIGNED_INT,
@@ -135,11 +144,13 @@ void MeshPass::DrawCamera(const CameraView& view) {
         const Color c = material ? material->color() : Color::White();
         glUniform4f(baseColorAt_, c.r, c.g, c.b, c.a);
         SetEmission(material);
+        SetWireframe(material);
         glBindTexture(GL_TEXTURE_2D, resources_.WhiteTexture());
         const MeshBuffers& mesh = Primitive(static_cast<int>(r->mesh));
         glBindVertexArray(mesh.vao);
         glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
     }
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     glBindVertexArray(0);
 }
 

@@ -3,7 +3,8 @@
 // texture of its material slot, white without one; uploaded once per asset and again when its geometry
 // changes) or else their primitive mesh in the main colour of material slot 0 (white without one), lit
 // by the first directional light (Lambert) plus the ambient light, plus the material's glow
-// ("_EmissionColor", while its keyword "_EMISSION" is enabled), backs skipped. Opaque meshes are
+// ("_EmissionColor", while its keyword "_EMISSION" is enabled), backs skipped; a material with the
+// keyword "_WIREFRAME" draws only the edges of its triangles (one pixel wide). Opaque meshes are
 // drawn nearest first, translucent ones (a material whose colour's alpha is under 1) after them,
 // farthest first.
 

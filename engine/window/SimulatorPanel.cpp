@@ -189,6 +189,7 @@ void SimulatorPanel::Draw() {
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     location_.Update();
+    arDevice_.Update();
     if (IsDebugViewOn())
         DrawDebugView();
     if (visible_)
@@ -349,6 +350,8 @@ void SimulatorPanel::DrawPanel() {
     if (ImGui::Begin("Device simulator (F1)", nullptr, flags)) {
         if (ImGui::CollapsingHeader("Location", ImGuiTreeNodeFlags_DefaultOpen))
             location_.Draw();
+        if (ImGui::CollapsingHeader("AR device", ImGuiTreeNodeFlags_DefaultOpen))
+            arDevice_.Draw();
         if (ImGui::CollapsingHeader("Network", ImGuiTreeNodeFlags_DefaultOpen))
             DrawNetwork();
         if (ImGui::CollapsingHeader("App", ImGuiTreeNodeFlags_DefaultOpen))

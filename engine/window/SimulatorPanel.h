@@ -14,6 +14,8 @@
 //     Sans) at a phone's sizes (kDialogTitleSize, kDialogTextSize, kDialogButtonSize);
 //   - the device position (LocationPanel): the source and its status, a minimap of the trail (a click
 //     puts the device there), the arrow keys to walk, a GPX track played back;
+//   - the AR device (ARDevicePanel): its pose and "Reset"; in the AR scene the right mouse button or two
+//     fingers turn it and W, A, S, D walk it;
 //   - the network: whether the simulated network is used, online or offline, the ping delay;
 //   - the app: pause and resume, losing and regaining the focus;
 //   - push messages: a token or a message sender typed in and sent;
@@ -27,6 +29,7 @@
 // has the focus, any mouse or touch while a dialog is up) are kept from the game. Needs the window's OpenGL
 // context current for its whole life; one at a time.
 
+#include "engine/window/ARDevicePanel.h"
 #include "engine/window/LocationPanel.h"
 
 #include <optional>
@@ -123,6 +126,7 @@ private:
     float pingDelay_ = 0.05f;
     char pushText_[256] = {};
     LocationPanel location_;
+    ARDevicePanel arDevice_;
 };
 
 } // namespace engine

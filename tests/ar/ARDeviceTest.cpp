@@ -1,6 +1,7 @@
-// The simulated AR device over the shipped world: the world file and what a bad one says, planes found
-// as the camera sweeps, the detection modes, known places tracked and lost, and world mesh chunks that
-// physics rays hit.
+// The simulated AR device over the shipped world: the world file and what a bad one says, the world
+// started over at every load of an AR scene, planes found as the camera sweeps, the detection modes,
+// known places tracked and lost, world mesh chunks that physics rays hit, and the hands that turn and
+// walk the device.
 
 #include "engine/ar/ARDevice.h"
 #include "engine/ar/ARLocationAnchor.h"
@@ -18,10 +19,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>
@@ -145,6 +149,79 @@ const BadWorld kBadWorlds[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Files, BadWorldTest, ::testing::ValuesIn(kBadWorlds));
 
+TEST(ARWorldContent, TheWorldTravelsInTheBundleOfTheARScene) {
+    std::ifstream file(ContentFolder() + "/bundles.json");
+    const nlohmann::json list = nlohmann::json::parse(file);
+    int found = 0;
+    for (const nlohmann::json& bundle : list.at("bundles")) {
+        const std::vector<std::string> entries = bundle.at("entries").get<std::vector<std::string>>();
+        if (std::find(entries.begin(), entries.end(), "scenes/AR") == entries.end())
+            continue;
+        ++found;
+        EXPECT_NE(std::find(entries.begin(), entries.end(), "ar/ar_world"), entries.end())
+            << bundle.at("name").get<std::string>();
+    }
+    EXPECT_EQ(found, 1);
+}
+
+/// An AR scene of content files: its session's world is the file "ar/world".
+class ARSceneTest : public ARDeviceTest {
+protected:
+    ARSceneTest() {
+        std::filesystem::create_directories(folder.path() / "ar");
+        std::filesystem::create_directories(folder.path() / "scenes");
+        std::ofstream(folder.File("scenes/ARFixture.json")) << R"({"objects": [
+          {"name": "AR Session", "components": [{"type": "ARSession", "fields": {"world": {"asset": "ar/world"}}}]},
+          {"name": "XR Origin",
+           "components": [{"type": "ARPlaneManager", "fields": {"requestedDetectionMode": "Horizontal"}}]}]})";
+        engine->SetSceneSource(&library);
+    }
+    void WriteWorld(const std::string& text) {
+        std::ofstream(folder.File("ar/world.json")) << text;
+        ASSERT_TRUE(library.Open(folder.path().string()));
+    }
+    static std::string ShippedWorld() {
+        std::ifstream in(ContentFolder() + "/ar/ar_world.json");
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    testing_support::TempFolder folder;
+};
+
+TEST_F(ARSceneTest, EveryLoadOfTheSceneStartsTheWorldOver) {
+    WriteWorld(ShippedWorld());
+    ASSERT_TRUE(engine->LoadSceneNow("scenes/ARFixture"));
+    Frames(1);
+    std::vector<engine::ARPlane*> first = engine::Engine::FindObjectsByType<engine::ARPlane>();
+    ASSERT_EQ(first.size(), 1u);
+    const int firstId = first[0]->trackableId();
+    Device().SetPose({-2.5f, 1.5f, 2}, 0, -89); // over the table
+    Frames(1);
+    ASSERT_EQ(engine::Engine::FindObjectsByType<engine::ARPlane>().size(), 2u);
+
+    engine->LoadScene("scenes/ARFixture");
+    Frames(1); // the load takes effect at the end of this frame
+    EXPECT_EQ(Device().position(), Vector3(0, 1.5f, 0));
+    EXPECT_EQ(Device().pitch(), -30);
+    Frames(1);
+    const std::vector<engine::ARPlane*> again = engine::Engine::FindObjectsByType<engine::ARPlane>();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0]->surface(), "Floor");
+    EXPECT_GT(again[0]->trackableId(), firstId);
+}
+
+TEST_F(ARSceneTest, ABadWorldFileRefusesTheSceneNamingTheFileAndTheField) {
+    WriteWorld(R"({"asset": "ARWorld", "fields": {"meshing": {"chunkCell": -2}}})");
+    log.Clear();
+    EXPECT_FALSE(engine->LoadSceneNow("scenes/ARFixture"));
+    ASSERT_GE(log.ErrorCount(), 1);
+    const std::string error = log.entries().back().text;
+    EXPECT_NE(error.find(library.FileOf("ar/world")), std::string::npos) << error;
+    EXPECT_NE(error.find("fields.meshing.chunkCell: a cell above 0 metres, not -2"), std::string::npos)
+        << error;
+    EXPECT_TRUE(engine::Engine::FindObjectsByType<engine::ARSession>(true).empty());
+}
+
 TEST_F(ARDeviceTest, TheSessionStartsTheDeviceAtTheWorldsStartPoseAndTheCameraFollowsIt) {
     Device().SetPose({4, 4, 4}, 10, 10);
     BuildScene(Mode::None);
@@ -190,6 +267,36 @@ TEST_F(ARDeviceTest, AFloorPlaneIsAddedThenGrowsInReportedStepsAsTheCameraSweeps
     const auto* box = plane->gameObject().GetComponent<engine::BoxCollider>();
     EXPECT_EQ(box->size, Vector3(plane->size().x, 0.01f, plane->size().y));
     EXPECT_EQ(planes->trackables(), std::vector<engine::ARPlane*>{plane});
+}
+
+TEST_F(ARDeviceTest, TheScanSweepGrowsTheFloorPlanePastTheExperienceGateInAReportedStep) {
+    BuildScene(Mode::Horizontal);
+    // What a gate of 1.5 x 1.5 reads: the extents of the planes listed, when they are listed.
+    int passed = 0;
+    planes->planesChanged.AddListener([&](const ARPlaneManager::PlanesChanged& c) {
+        for (const auto* list : {&c.added, &c.updated})
+            for (engine::ARPlane* p : *list)
+                passed += p->extents().x >= 0.75f && p->extents().y >= 0.75f;
+    });
+    for (int k = 0; k <= 30; ++k) {
+        Device().SetPose({0, 1.5f, 0}, -25 + 50.0f * k / 30, -22 - 20.0f * k / 30);
+        Frames(1);
+    }
+    const std::vector<engine::ARPlane*> found = planes->trackables();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->surface(), "Floor");
+    // The hits span about 2.3 x 1.9 m; each side a margin more.
+    EXPECT_NEAR(found[0]->size().x, 2.27f + 0.5f, 0.1f);
+    EXPECT_NEAR(found[0]->size().y, 1.85f + 0.5f, 0.1f);
+    EXPECT_GE(passed, 1);
+
+    // Its picture is drawn only: a translucent fill with an edge, and no collider but the plane's own.
+    const engine::Transform* visual = found[0]->transform().Find("Visual");
+    ASSERT_TRUE(visual);
+    const auto* fill = visual->gameObject().GetComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(fill && fill->sharedMaterial());
+    EXPECT_LT(fill->sharedMaterial()->color().a, 1);
+    EXPECT_FALSE(visual->gameObject().GetComponent<engine::Collider>());
 }
 
 TEST_F(ARDeviceTest, TheTableTopPlaneNeverOutgrowsTheTable) {
@@ -359,6 +466,51 @@ TEST_F(ARDeviceTest, MeshChunksAreHitByPhysicsRaysAndThePondHasItsDepth) {
     EXPECT_LT(Vector3::Distance(box.center, {5, -0.4f, 3}), 1e-5f);
     EXPECT_EQ(down(3, 1), "Chunk_Pond@0.000000");
     EXPECT_EQ(mesher->meshes().size(), 3u);
+}
+
+TEST_F(ARDeviceTest, ThePondChunkGoesUnderTheSessionOriginAndIsDrawnAsAWireframe) {
+    BuildScene(Mode::None);
+    auto* mesher = engine->CreateGameObject("AR Meshing")->AddComponent<engine::ARMeshManager>();
+    Device().SetPose({0, 1.5f, 0}, 60, -20); // the centre ray meets the pond at about (3.6, 0, 2.1)
+    Frames(1);
+    ASSERT_EQ(mesher->meshes().size(), 1u);
+    engine::MeshCollider* pond = mesher->meshes()[0];
+    EXPECT_EQ(pond->gameObject().name(), "Chunk_Pond");
+    EXPECT_EQ(pond->transform().parent(), origin->transform().Find("Trackables"));
+    // The water gate of (1.5, 1.5): a quarter of each along x and up.
+    EXPECT_GE(pond->bounds().extents.x, 0.375f);
+    EXPECT_GE(pond->bounds().extents.y, 0.375f);
+    const auto* renderer = pond->gameObject().GetComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(renderer && renderer->sharedMaterial());
+    EXPECT_TRUE(renderer->sharedMaterial()->IsKeywordEnabled(engine::ARMeshManager::kWireframeKeyword));
+    EXPECT_LT(renderer->sharedMaterial()->color().a, 1);
+}
+
+TEST_F(ARDeviceTest, HandsTurnAndWalkTheDeviceAlongItsHeadingAndResetPutsItBack) {
+    BuildScene(Mode::None);
+    const struct {
+        float yaw, forward, right;
+        Vector3 to;
+    } walks[] = {{0, 1, 0, {0, 1.5f, 1}},
+                 {90, 1, 0, {1, 1.5f, 0}},
+                 {90, 0, 1, {0, 1.5f, -1}},
+                 {180, 0.5f, -2, {2, 1.5f, -0.5f}}};
+    for (const auto& w : walks) {
+        Device().SetPose({0, 1.5f, 0}, w.yaw, -10);
+        Device().Walk(w.forward, w.right);
+        EXPECT_LT(Vector3::Distance(Device().position(), w.to), 1e-5f) << w.yaw << " " << w.right;
+        EXPECT_EQ(Device().pitch(), -10);
+    }
+    Device().SetPose({1, 1.5f, 1}, 170, 80);
+    Device().Track(camera);
+    Device().Turn(20, 20);
+    EXPECT_NEAR(Device().yaw(), -170, 1e-4f);
+    EXPECT_EQ(Device().pitch(), 89);
+    EXPECT_FALSE(Device().tracking()) << "a hand's turn ends a script's track";
+    Device().ResetPose();
+    EXPECT_EQ(Device().position(), Vector3(0, 1.5f, 0));
+    EXPECT_EQ(Device().yaw(), 0);
+    EXPECT_EQ(Device().pitch(), -30);
 }
 
 } // namespace

@@ -250,6 +250,142 @@ std::vector<double> Voice(double length, double pitchFrom, double pitchTo, doubl
     return s;
 }
 
+/// A struck bell: partials at `ratios` of `pitch`, each dying away `decay` times faster the higher it
+/// is, struck `strikes` times `gap` seconds apart.
+std::vector<double> Bell(double length, double pitch, std::vector<double> ratios, double decay, int strikes,
+                         double gap) {
+    std::vector<double> s = Silence(length);
+    for (int k = 0; k < strikes; ++k)
+        for (size_t i = static_cast<size_t>(k * gap * kRate); i < s.size(); ++i) {
+            const double t = static_cast<double>(i) / kRate - k * gap;
+            double v = 0;
+            for (size_t p = 0; p < ratios.size(); ++p)
+                v += std::exp(-t * decay * (1.0 + 0.6 * static_cast<double>(p))) /
+                     (1.0 + static_cast<double>(p)) * std::sin(2 * kPi * pitch * ratios[p] * t);
+            s[i] +=
+                v * std::min(1.0, t / 0.004) * Envelope(static_cast<double>(i) / kRate, length, 0.001, 0.1);
+        }
+    Normalise(s, kPeak);
+    return s;
+}
+
+/// Breath through a resonance: band-passed noise in `pulses` swells (in and out).
+std::vector<double> Breath(double length, double centre, double q, int pulses, uint32_t seed) {
+    std::vector<double> s = Silence(length);
+    Noise noise(seed);
+    BandPass body(centre, q);
+    LowPass air(centre * 2.0);
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double swell = std::pow(std::sin(kPi * std::fmod(t * pulses / length, 1.0)), 2.0);
+        s[i] =
+            swell * (body.Step(noise.Next()) + 0.3 * air.Step(noise.Next())) * Envelope(t, length, 0.05, 0.1);
+    }
+    Normalise(s, kPeak);
+    return s;
+}
+
+/// Knuckles on wood: `count` knocks `gap` seconds apart, each a low thump with a click.
+std::vector<double> Knocks(int count, double gap, double pitch, uint32_t seed) {
+    std::vector<double> s = Silence(gap * count + 0.3);
+    Noise noise(seed);
+    for (int k = 0; k < count; ++k)
+        for (size_t i = static_cast<size_t>(k * gap * kRate); i < s.size(); ++i) {
+            const double t = static_cast<double>(i) / kRate - k * gap;
+            if (t > 0.25)
+                break;
+            s[i] += std::exp(-t * 35.0) * std::sin(2 * kPi * pitch * t) +
+                    0.5 * std::exp(-t * 300.0) * noise.Next();
+        }
+    Normalise(s, kPeak);
+    return s;
+}
+
+/// Dry bones: short hollow clicks at random moments, about `rate` a second.
+std::vector<double> Rattle(double length, double rate, uint32_t seed) {
+    std::vector<double> s = Silence(length);
+    Noise noise(seed);
+    BandPass hollow(1800, 3);
+    double hit = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        if (noise.Next() > 1.0 - 2.0 * rate / kRate)
+            hit = 1.0;
+        hit *= 0.992;
+        s[i] = hollow.Step(hit * noise.Next()) * Envelope(t, length, 0.02, 0.15);
+    }
+    Normalise(s, kPeak);
+    return s;
+}
+
+/// A closed-mouth hum: a soft tone and its harmonics with a slow vibrato, gliding from `from` to `to`.
+std::vector<double> Hum(double length, double from, double to, double shimmer) {
+    std::vector<double> s = Silence(length);
+    double phase = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double f = from + (to - from) * t / length + 3.0 * std::sin(2 * kPi * 4.5 * t);
+        phase += 2 * kPi * f / kRate;
+        s[i] = Envelope(t, length, 0.12, 0.3) *
+               (std::sin(phase) + 0.35 * std::sin(2 * phase) + 0.12 * std::sin(3 * phase) +
+                shimmer * std::sin(phase * 7.01) * (0.5 + 0.5 * std::sin(2 * kPi * 1.3 * t)));
+    }
+    Normalise(s, kPeak);
+    return s;
+}
+
+/// Throat-clearing: `count` short noisy bursts through the voice's formants.
+std::vector<double> Cough(int count, double gap, uint32_t seed) {
+    std::vector<double> s = Silence(gap * count + 0.2);
+    Noise noise(seed);
+    BandPass chest(450, 2), throat(1500, 3);
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double u = std::fmod(t, gap);
+        const double burst =
+            static_cast<int>(t / gap) < count ? std::exp(-u * 18.0) * std::min(1.0, u / 0.008) : 0;
+        const double x = noise.Next() * burst;
+        s[i] = chest.Step(x) + 0.6 * throat.Step(x);
+    }
+    Normalise(s, kPeak);
+    return s;
+}
+
+/// One sound file of a collectable creature's voice.
+struct CreatureSound {
+    const char* file;
+    std::vector<double> samples;
+};
+
+/// The voices of the collectable creatures: each one's awake sound and the sound its voice repeats.
+std::vector<CreatureSound> CreatureSounds() {
+    return {
+        {"CryptAwake.wav", Voice(1.2, 60, 110, 320, 800, 101)},
+        {"GhoulMoan.wav", Voice(1.1, 95, 70, 380, 950, 103)},
+        {"BossAwake.wav", Voice(1.3, 50, 40, 250, 700, 107)},
+        {"BossBreath.wav", Breath(1.4, 300, 3, 2, 109)},
+        {"SoftChime.wav", Bell(1.2, 1318.5, {1.0, 2.01, 3.0}, 3.0, 2, 0.18)},
+        {"BurialAwake.wav", Voice(1.0, 70, 120, 420, 1000, 113)},
+        {"ZombieMoan.wav", Voice(1.2, 110, 75, 450, 1100, 127)},
+        {"CatAwake.wav", Voice(0.7, 480, 700, 900, 2600, 131)},
+        {"CatYowl.wav", Voice(0.9, 650, 420, 1000, 2800, 137)},
+        {"MusicAwake.wav", Hum(0.9, 196, 262, 0.0)},
+        {"Hum.wav", Hum(1.2, 220, 196, 0.0)},
+        {"DoorsAwake.wav", Knocks(3, 0.22, 110, 139)},
+        {"DoorKnock.wav", Knocks(2, 0.3, 95, 149)},
+        {"BellsAwake.wav", Bell(1.5, 523.25, {1.0, 2.0, 2.76, 5.4}, 2.0, 1, 0)},
+        {"BellToll.wav", Bell(1.5, 392.0, {1.0, 2.0, 2.76, 5.4}, 1.6, 1, 0)},
+        {"ShadowAwake.wav", Breath(0.9, 2600, 2, 1, 151)},
+        {"ShadowWhisper.wav", Breath(1.0, 3400, 1.5, 3, 157)},
+        {"ShipAwake.wav", Rattle(0.8, 40, 163)},
+        {"BoneRattle.wav", Rattle(0.6, 25, 167)},
+        {"DoppelAwake.wav", Hum(1.0, 330, 440, 0.4)},
+        {"MirrorHum.wav", Hum(1.2, 440, 415, 0.5)},
+        {"WitchAwake.wav", Voice(0.8, 180, 130, 600, 1700, 173)},
+        {"StrictCough.wav", Cough(2, 0.28, 179)},
+    };
+}
+
 bool WriteWav(const fs::path& path, const std::vector<double>& samples, std::string& error) {
     std::vector<uint8_t> bytes;
     auto put16 = [&bytes](uint32_t v) {
@@ -705,6 +841,9 @@ int main(int argc, char** argv) {
               WritePng(out / "AppBackground.png", AppBackground(), error) &&
               WritePng(out / "MarkerIcon.png", MarkerIcon(), error) &&
               WriteGltf(out, "Lantern", Lantern(), error);
+    const std::vector<CreatureSound> creatureSounds = CreatureSounds();
+    for (const CreatureSound& sound : creatureSounds)
+        ok = ok && WriteWav(out / sound.file, sound.samples, error);
     std::vector<fs::path> experiences;
     for (const auto& entry : fs::directory_iterator(content / "data" / "experiences", ec))
         if (entry.path().extension() == ".json")
@@ -726,6 +865,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "make_media: %s\n", error.c_str());
         return 1;
     }
+    std::printf("make_media: %zu creature sounds\n", creatureSounds.size());
     std::printf("make_media: 8 sounds, %zu images, 1 model -> %s\n", experiences.size() + 2,
                 out.string().c_str());
     return 0;
