@@ -42,7 +42,7 @@ protected:
 
     /// The knock's sound file, which the content build makes, as a short silence in the test's folder.
     void WriteKnockSound() {
-        const std::string path = folder.File("DoorKnock.wav");
+        const std::string path = folder.File("Door.wav");
         std::FILE* f = std::fopen(path.c_str(), "wb");
         ASSERT_TRUE(f);
         const uint32_t rate = 8000, samples = 800, bytes = samples * 2;
@@ -54,7 +54,7 @@ protected:
         for (uint32_t i = 0; i < samples; ++i)
             u16(0);
         std::fclose(f);
-        AudioSettings::SetMediaFolder(path.substr(0, path.size() - std::string("DoorKnock.wav").size()));
+        AudioSettings::SetMediaFolder(path.substr(0, path.size() - std::string("Door.wav").size()));
     }
     Transform* Ring() const { return root->transform().Find("World/DoorRing"); }
     GameObject* Door(const char* name) const { return &Ring()->Find(name)->gameObject(); }
