@@ -121,6 +121,10 @@ TEST_F(Doors, ThePortalIsAloneOnItsLayerAndItsExplosionBurstsAndGoes) {
     ASSERT_TRUE(flash);
     EXPECT_GT(flash->localScale().x, 0.5f);
     EXPECT_LT(flash->localScale().x, 1.5f);
+    auto* sparks = flash->parent()->gameObject().GetComponent<ParticleSystem>();
+    EXPECT_TRUE(sparks->isPlaying());
+    Seconds(0.5f);
+    EXPECT_FALSE(sparks->isPlaying()); // the burst is over with the flash
     Seconds(12);
     EXPECT_EQ(portal->transform().Children(false).size(), 2u); // the rim and the swirl
     EXPECT_EQ(log.ErrorCount(), 0) << testing::PrintToString(log.Lines());
