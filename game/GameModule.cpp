@@ -4,6 +4,7 @@
 #include "engine/modules/EngineModules.h"
 #include "game/DelayedRenderEnabled.h"
 #include "game/PopUp.h"
+#include "game/Scripts/ARSession/ARSessionFolder.h"
 #include "game/Scripts/DataAssets/DataAssetsFolder.h"
 #include "game/Scripts/Managers/ManagersFolder.h"
 #include "game/Scripts/Map/Cameras/MapCameras.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     Tovik::UI::PopUp::Register(registry);
     DelayedRenderEnabled::Register(registry);
     RegisterScriptsFolder(registry);
+    RegisterARSessionFolder(registry);
     RegisterDataAssetsFolder(registry);
     RegisterManagersFolder(registry);
     RegisterMapCameras(registry);
