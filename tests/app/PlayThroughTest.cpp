@@ -50,4 +50,12 @@ TEST(PlayThrough, ANewPhoneChoosesItsAvatarReadsTheGuidesAndScansIntoTheARSceneA
     EXPECT_NE(out.find("Show route to location"), std::string::npos);
 }
 
+TEST(PlayThrough, ANewPhoneWalksToTheDoorsScansTheFloorAndPlacesThemWithATap) {
+    testing_support::TempFolder phone;
+    std::string out, err;
+    ASSERT_EQ(RunScript("ar-scan-place.txt", phone, out, err), 0) << err << out;
+    EXPECT_LT(out.find("Nearest AR Loaction:"), out.find("Tapped!"));
+    EXPECT_LT(out.find("Tapped!"), out.find("Loading as Experience."));
+}
+
 } // namespace
