@@ -4,6 +4,7 @@
 #include "engine/modules/EngineModules.h"
 #include "game/DelayedRenderEnabled.h"
 #include "game/PopUp.h"
+#include "game/Scripts/ARSession/ARSessionFolder.h"
 #include "game/Scripts/AI/AIFolder.h"
 #include "game/Scripts/Collectables/CollectablesFolder.h"
 #include "game/Scripts/DataAssets/DataAssetsFolder.h"
@@ -28,6 +29,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterScriptsFolder(registry);
     RegisterAIFolder(registry);
     RegisterCollectablesFolder(registry);
+    RegisterARSessionFolder(registry);
     RegisterDataAssetsFolder(registry);
     RegisterGamesFolder(registry);
     RegisterManagersFolder(registry);

@@ -35,7 +35,7 @@ TEST(PlayThrough, FirstLaunchDownloadsEverythingAndASecondFindsItCached) {
     testing_support::TempFolder phone;
     std::string out, err;
     ASSERT_EQ(RunScript("first-launch.txt", phone, out, err), 0) << err << out;
-    EXPECT_NE(out.find("Attempting download of asset: rewards/BossExtra"), std::string::npos);
+    EXPECT_NE(out.find("Attempting download of asset: Rewards/BossExtraReward"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(phone.path() / "cache" / "bundles"));
 
     ASSERT_EQ(RunScript("second-launch.txt", phone, out, err), 0) << err << out;
@@ -48,6 +48,14 @@ TEST(PlayThrough, ANewPhoneChoosesItsAvatarReadsTheGuidesAndScansIntoTheARSceneA
     ASSERT_EQ(RunScript("map-first-visit.txt", phone, out, err), 0) << err << out;
     EXPECT_NE(out.find("Avatar selected \n"), std::string::npos);
     EXPECT_NE(out.find("Show route to location"), std::string::npos);
+}
+
+TEST(PlayThrough, ANewPhoneWalksToTheDoorsScansTheFloorAndPlacesThemWithATap) {
+    testing_support::TempFolder phone;
+    std::string out, err;
+    ASSERT_EQ(RunScript("ar-scan-place.txt", phone, out, err), 0) << err << out;
+    EXPECT_LT(out.find("Nearest AR Loaction:"), out.find("Tapped!"));
+    EXPECT_LT(out.find("Tapped!"), out.find("Loading as Experience."));
 }
 
 } // namespace

@@ -35,7 +35,7 @@ protected:
     }
     /// The AR session controller of the scene, showing the doors; it stays inactive, as only the
     /// experience it holds is read.
-    void AddRig(std::string rewardKey = "rewards/UnmarkedDoors") {
+    void AddRig(std::string rewardKey = "Rewards/DoorsReward") {
         doors = Experience(4, 50.0, 10.0, "Unmarked Doors");
         doors->_arCollectableReward.key = std::move(rewardKey);
         GameObject* rig = GameObject::Create("ARRig");
@@ -45,7 +45,7 @@ protected:
     /// Runs frames until a load of the doors' reward started now completes, so that every load asked
     /// for before it has completed too; gives its hold back.
     bool SettleLoads() {
-        auto probe = BackgroundDownloader::Bundles().LoadTemplate("rewards/UnmarkedDoors");
+        auto probe = BackgroundDownloader::Bundles().LoadTemplate("Rewards/DoorsReward");
         const bool done = RunUntil([&] { return probe.isDone(); });
         Frames(2);
         BackgroundDownloader::Bundles().Release(probe);
@@ -119,7 +119,7 @@ TEST_F(CollectableRenderTest, WithoutAnARRigItDoesNothing) {
 }
 
 TEST_F(CollectableRenderTest, ARewardThatCannotBeLoadedIsLoggedAndNothingIsShown) {
-    AddRig("rewards/NoSuchReward");
+    AddRig("Rewards/NoSuchReward");
     viewerObject->SetActive(true);
     ASSERT_TRUE(RunUntilLog("Cannot download asset, Error: "));
     EXPECT_FALSE(viewer->loadedARAsset);

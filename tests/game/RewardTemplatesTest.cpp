@@ -30,18 +30,18 @@ struct Reward {
 };
 
 const Reward kRewards[] = {
-    {"rewards/CryptOfRunes", "CryptReward", "CryptAwake"},
-    {"rewards/Boss", "BossReward", "BossAwake"},
-    {"rewards/BossExtra", "BossExtraReward", "SoftChime"},
-    {"rewards/BurialGround", "BurialReward", "BurialAwake"},
-    {"rewards/MummifiedCat", "CatReward", "CatAwake"},
-    {"rewards/MusicMan", "MusicReward", "MusicAwake"},
-    {"rewards/UnmarkedDoors", "DoorsReward", "DoorsAwake"},
-    {"rewards/PhantomBells", "BellsReward", "BellsAwake"},
-    {"rewards/ShadowPeople", "ShadowReward", "ShadowAwake"},
-    {"rewards/GhostShip", "ShipReward", "ShipAwake"},
-    {"rewards/Doppelganger", "DoppelReward", "DoppelAwake"},
-    {"rewards/Witchfinder", "WitchReward", "WitchAwake"},
+    {"Rewards/CryptReward", "CryptReward", "CryptAwake"},
+    {"Rewards/BossReward", "BossReward", "BossAwake"},
+    {"Rewards/BossExtraReward", "BossExtraReward", "SoftChime"},
+    {"Rewards/BurialReward", "BurialReward", "BurialAwake"},
+    {"Rewards/CatReward", "CatReward", "CatAwake"},
+    {"Rewards/MusicReward", "MusicReward", "MusicAwake"},
+    {"Rewards/DoorsReward", "DoorsReward", "DoorsAwake"},
+    {"Rewards/BellsReward", "BellsReward", "BellsAwake"},
+    {"Rewards/ShadowReward", "ShadowReward", "ShadowAwake"},
+    {"Rewards/ShipReward", "ShipReward", "ShipAwake"},
+    {"Rewards/DoppelReward", "DoppelReward", "DoppelAwake"},
+    {"Rewards/WitchReward", "WitchReward", "WitchAwake"},
 };
 
 class RewardTemplates : public testing_support::GameTest {

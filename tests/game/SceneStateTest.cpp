@@ -77,7 +77,7 @@ TEST_F(ARScene, ACollectableViewOpensTheARSceneFromItsBundleAndItsButtonLeadsBac
     EXPECT_EQ(state.onARLoadType, ARRig::ARType::Collectable);
     EXPECT_TRUE(state.loadBossExtraCollectable);
 
-    Engine::Find("ARCanvas/BackToMapButton")->GetComponent<Button>()->onClick.Invoke();
+    Engine::Find("AR Canvas/BackButton")->GetComponent<Button>()->onClick.Invoke();
     Frames(2);
     EXPECT_EQ(engine->ActiveScene().buildIndex(), 0);
     EXPECT_EQ(state.onSceneLoadState, OnSceneLoadedState::GameStates::Map);

@@ -31,13 +31,16 @@ TEST_F(StartUp, AFirstLaunchQueuesScreensMapThenEachExperiencesContentAndRewards
     for (const char* s : {"start", "permissions", "login", "map", "progress", "about"})
         expected.push_back(std::string("Attempting download of asset: screens/") + s);
     expected.push_back("Attempting download of asset: map/Map");
-    for (const char* e :
-         {"CryptOfRunes", "BurialGround", "MummifiedCat", "MusicMan", "UnmarkedDoors", "PhantomBells",
-          "ShadowPeople", "GhostShip", "Doppelganger", "Witchfinder", "Boss"}) {
-        expected.push_back(std::string("Attempting download of asset: experiences/") + e);
-        expected.push_back(std::string("Attempting download of asset: rewards/") + e);
+    const std::pair<const char*, const char*> experiences[] = {
+        {"CryptOfRunes", "Crypt"},   {"BurialGround", "Burial"}, {"MummifiedCat", "Cat"},
+        {"MusicMan", "Music"},       {"UnmarkedDoors", "Doors"}, {"PhantomBells", "Bells"},
+        {"ShadowPeople", "Shadow"},  {"GhostShip", "Ship"},      {"Doppelganger", "Doppel"},
+        {"Witchfinder", "Witch"},    {"Boss", "Boss"}};
+    for (const auto& [content, reward] : experiences) {
+        expected.push_back(std::string("Attempting download of asset: experiences/") + content);
+        expected.push_back(std::string("Attempting download of asset: Rewards/") + reward + "Reward");
     }
-    expected.push_back("Attempting download of asset: rewards/BossExtra");
+    expected.push_back("Attempting download of asset: Rewards/BossExtraReward");
     EXPECT_EQ(LinesWith("Attempting download of asset: "), expected);
     // The map bundle comes with the "map" label preload beside the queue, so its item finds it cached.
     EXPECT_EQ(LinesWith("still downloading").size(), expected.size() - 1);
@@ -105,7 +108,7 @@ TEST_F(StartUp, AnExtraRewardWithoutARewardIsNotQueued) {
             e->_arCollectableReward.key.clear();
     Downloader().StartDownload(true);
     ASSERT_TRUE(RunUntilLog("Nothing in Queue to download"));
-    EXPECT_TRUE(LinesWith("rewards/BossExtra").empty());
+    EXPECT_TRUE(LinesWith("Rewards/BossExtraReward").empty());
 }
 
 TEST_F(StartUp, StartDownloadWithFalseQuits) {
