@@ -38,7 +38,11 @@ protected:
         engine::GameObject* managers = engine::GameObject::Create("Managers");
         managers->AddComponent<Tovik::GlobalSettings>()->aRExperienceList = List(trail);
         user = managers->AddComponent<Tovik::User::UserManager>();
-        rig = engine::GameObject::Create("ARRig")->AddComponent<ARRig>();
+        // Inactive: the games only ask it which experience it plays, and its own set-up needs the start
+        // scene's managers.
+        engine::GameObject* rigObject = engine::GameObject::Create("ARRig");
+        rigObject->SetActive(false);
+        rig = rigObject->AddComponent<ARRig>();
         rig->nearest = trail[4];
         camera = engine::GameObject::Create("AR Camera")->AddComponent<engine::Camera>();
         camera->isMainCamera = true;
