@@ -35,6 +35,25 @@ std::vector<ScriptCommand> ArCommands() {
                  return std::nullopt;
              };
          }},
+        // FRAMES poses from the first heading and pitch to the second, evenly spaced, one a frame; the
+        // device's position stays. The way a player sweeps the floor in front of them.
+        {"sweep", "YAW1 PITCH1 YAW2 PITCH2 FRAMES",
+         [](ScriptArgs& a) -> Step {
+             const float yaw1 = a.Number(-360, 360), pitch1 = a.Number(-90, 90);
+             const float yaw2 = a.Number(-360, 360), pitch2 = a.Number(-90, 90);
+             const int frames = a.WholeNumber(1, ScriptArgs::kMaxFrames);
+             return [=](ScriptRunner& run) -> Result {
+                 for (int k = 0; k < frames && !engine::AppInfo::QuitRequested(); ++k) {
+                     const float t =
+                         frames == 1 ? 1.0f : static_cast<float>(k) / static_cast<float>(frames - 1);
+                     engine::ARDevice& device = Device(run);
+                     device.SetPose(device.position(), yaw1 + (yaw2 - yaw1) * t,
+                                    pitch1 + (pitch2 - pitch1) * t);
+                     run.Frame();
+                 }
+                 return std::nullopt;
+             };
+         }},
         {"cam-track", "\"PATH\"|off",
          [](ScriptArgs& a) -> Step {
              if (a.Skip("off"))

@@ -3,6 +3,9 @@
 #include "app/ScriptRunner.h"
 #include "app/script/ScriptArgs.h"
 #include "engine/core/Engine.h"
+#include "engine/core/TextFormat.h"
+#include "engine/core/Time.h"
+#include "engine/device/AppInfo.h"
 #include "engine/ui/UiText.h"
 
 namespace {
@@ -42,6 +45,26 @@ std::vector<ScriptCommand> CheckCommands() {
                  if (!want && active)
                      return "\"" + path + "\" is active";
                  return std::nullopt;
+             };
+         }},
+        {"wait-active", "\"PATH\" true|false [S]",
+         [](ScriptArgs& a) -> Step {
+             const std::string path = a.Text();
+             const bool want = a.Bool();
+             const float limit = a.More() ? a.Seconds() : 20.0f;
+             return [path, want, limit](ScriptRunner& run) -> Result {
+                 const double start = engine::Time::GameTimeAsDouble();
+                 const long cap = FrameCap(limit, run.FrameTime());
+                 for (long i = 0;; ++i) {
+                     if ((ScriptRunner::FindObject(path, false) != nullptr) == want)
+                         return std::nullopt;
+                     if (engine::AppInfo::QuitRequested())
+                         return "the game quit before \"" + path + "\" was " + (want ? "active" : "inactive");
+                     if (engine::Time::GameTimeAsDouble() - start >= limit || i >= cap)
+                         return "\"" + path + "\" was not " + (want ? "active" : "inactive") + " within " +
+                                engine::TextFormat::ToText(limit) + " s";
+                     run.Frame();
+                 }
              };
          }},
         {"expect-text", "\"PATH\" \"TEXT\"",

@@ -28,11 +28,15 @@ struct ScriptCommand {
     std::string Usage() const { return arguments.empty() ? name : name + " " + arguments; }
 };
 
+/// The most frames a wait of `seconds` may run at `frameTime` a frame: a wait ends there even when the
+/// game clock stands still.
+long FrameCap(float seconds, float frameTime);
+
 /// The commands of each kind. Time: frames, seconds, wait-log, screenshot, quit.
 std::vector<ScriptCommand> TimeCommands();
-/// The log and the objects on screen: expect-log, expect-no-log, expect-active, expect-text.
+/// The log and the objects on screen: expect-log, expect-no-log, expect-active, wait-active, expect-text.
 std::vector<ScriptCommand> CheckCommands();
-/// A player's hands: click, click-label, tap-object, tap, touches, mouse, scroll, key, type.
+/// A player's hands: click, click-label, tap-object, tap-marker, tap, touches, mouse, scroll, key, type.
 std::vector<ScriptCommand> InputCommands();
 /// Finger gestures and the wheel: drag, pinch, twist, wheel.
 std::vector<ScriptCommand> GestureCommands();
@@ -40,7 +44,7 @@ std::vector<ScriptCommand> GestureCommands();
 std::vector<ScriptCommand> DeviceCommands();
 /// The device's position and the world: location, walk-to, gpx, expect-position.
 std::vector<ScriptCommand> LocationCommands();
-/// The simulated AR device: cam-pose, cam-track, cam-move, lose-tracking.
+/// The simulated AR device: cam-pose, sweep, cam-track, cam-move, lose-tracking.
 std::vector<ScriptCommand> ArCommands();
 /// The settings store: expect-setting, expect-no-setting, set-setting, set-setting-int, set-setting-float.
 std::vector<ScriptCommand> SettingsCommands();

@@ -14,12 +14,11 @@ namespace {
 using Result = std::optional<std::string>;
 using Step = ScriptCommand::Step;
 
-/// At most this many frames for `seconds` of game time: at time scale 0 the game clock never moves.
+} // namespace
+
 long FrameCap(float seconds, float frameTime) {
     return static_cast<long>(std::ceil(static_cast<double>(seconds) / frameTime)) + 1;
 }
-
-} // namespace
 
 std::vector<ScriptCommand> TimeCommands() {
     using engine::AppInfo;

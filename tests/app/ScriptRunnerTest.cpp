@@ -83,6 +83,11 @@ TEST(Script, AFailedExpectationNamesItsLineAndEndsTheRunWithStatus1) {
           Case{"fly away\n", "script: line 1: unknown command fly"},
           Case{"wait-log \"Never\" 0.5\n", "script: line 1: no log line containing \"Never\" within 0.5 s"},
           Case{"expect-setting avatar \"1\"\n", "script: line 1: there is no setting avatar"},
+          Case{"wait-active \"NoSuchThing\" true 0.5\n",
+               "script: line 1: \"NoSuchThing\" was not active within 0.5 s"},
+          Case{"wait-active \"GlobalSettings\" false 0.25\n",
+               "script: line 1: \"GlobalSettings\" was not inactive within 0.25 s"},
+          Case{"tap-marker \"Nowhere\"\n", "script: line 1: there is no active marker of \"Nowhere\""},
           Case{"frames\n", "script: line 1: usage: frames N"}}) {
         ScriptRun r = RunScript(c.script);
         EXPECT_EQ(r.status, 1) << c.script;

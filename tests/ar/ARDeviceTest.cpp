@@ -155,7 +155,7 @@ TEST(ARWorldContent, TheWorldTravelsInTheBundleOfTheARScene) {
     int found = 0;
     for (const nlohmann::json& bundle : list.at("bundles")) {
         const std::vector<std::string> entries = bundle.at("entries").get<std::vector<std::string>>();
-        if (std::find(entries.begin(), entries.end(), "scenes/AR") == entries.end())
+        if (std::find(entries.begin(), entries.end(), "scenes/ARScene") == entries.end())
             continue;
         ++found;
         EXPECT_NE(std::find(entries.begin(), entries.end(), "ar/ar_world"), entries.end())

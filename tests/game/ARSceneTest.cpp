@@ -1,4 +1,4 @@
-// The AR scene as shipped (content/scenes/AR.json) over the simulated AR device: the distance gate, the
+// The AR scene as shipped (content/scenes/ARScene.json) over the simulated AR device: the distance gate, the
 // scan prompt and its time-out, the scan gates of planes and water, tap placement, the location and
 // no-tracking modes, collectables, and leaving the scene while something is on its way. The contents it
 // loads are small templates of tests/game/ARFixtures, served as a content bundle of their own under
@@ -111,7 +111,7 @@ protected:
     void StandAt(const ARExperience& e) { StandAt(e.latitude, e.longitude); }
 
     ARRig& OpenAR() {
-        EXPECT_TRUE(engine->LoadSceneNow("scenes/AR"));
+        EXPECT_TRUE(engine->LoadSceneNow("scenes/ARScene"));
         rig = Engine::FindFirstObjectByType<ARRig>();
         EXPECT_TRUE(rig);
         return *rig;
@@ -496,7 +496,7 @@ TEST_F(ARSceneFlow, WithoutTrackingTheContentIsShownAtOnceAtTheOriginAndFocusRet
 
     engine->SendApplicationFocus(false);
     Frames(1);
-    EXPECT_EQ(engine->ActiveScene().name(), "AR");
+    EXPECT_EQ(engine->ActiveScene().name(), "ARScene");
     engine->SendApplicationFocus(true);
     Frames(1);
     EXPECT_EQ(engine->ActiveScene().buildIndex(), 0);

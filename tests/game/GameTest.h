@@ -2,9 +2,11 @@
 // An engine with every game type registered and a settings store of the test's own, which a restart
 // opens again.
 
+#include "engine/audio/AudioSettings.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/device/SettingsStore.h"
+#include "engine/render/Texture.h"
 #include "game/GameModule.h"
 #include "game/Scripts/DataAssets/ARExperience.h"
 #include "game/Scripts/DataAssets/ARExperienceList.h"
@@ -19,6 +21,14 @@
 namespace testing_support {
 
 class GameTest : public EngineTest {
+private:
+    /// The generated sounds and pictures of the shipped content, where the game finds them.
+    void UseShippedMedia() {
+        engine::AudioSettings::SetMediaFolder(GRIMSHOLT_MEDIA_DIR);
+        engine::Texture::SetMediaFolder(GRIMSHOLT_MEDIA_DIR);
+    }
+    bool shippedContent_ = false;
+
 protected:
     GameTest() {
         RegisterGameTypes(types);
@@ -27,6 +37,8 @@ protected:
     void Restart() override {
         EngineTest::Restart();
         engine::SettingsStore::Open(folder.File("settings.db"));
+        if (shippedContent_)
+            UseShippedMedia();
     }
 
     /// Opens the game's own content/ (of the source tree the tests run from) in `library` and makes it
@@ -35,6 +47,8 @@ protected:
         const char* source = std::getenv("GRIMSHOLT_SOURCE_DIR");
         library.Open(std::string(source ? source : ".") + "/content");
         engine->SetSceneSource(&library);
+        shippedContent_ = true;
+        UseShippedMedia();
     }
 
     /// An experience owned by the test.

@@ -274,6 +274,7 @@ TEST_F(MapScreen, TapsAndCardsWithNothingToShowAreIgnored) {
         SettingsStore::SetString("seen_" + std::to_string(i), "True");
     MakeSettings({crypt});
     MakeMap();
+    log.Clear(); // the street map of this fixture has no bundles to read its tiles from
     auto* icon = GameObject::Create("Marker")->AddComponent<Tovik::AR::ARExperienceIcon>();
     struct Case {
         const char* what;
@@ -295,7 +296,7 @@ TEST_F(MapScreen, TapsAndCardsWithNothingToShowAreIgnored) {
     icon->AssignAssociatedExperience(crypt);
     CloseScreen();
     icon->OnTapped();
-    EXPECT_FALSE(log.Contains("Error: "));
+    EXPECT_EQ(log.ErrorCount(), 0) << testing::PrintToString(log.Lines());
 }
 
 TEST_F(MapScreen, TheLocateMeButtonShowsOnlyOnAScreenThatExists) {

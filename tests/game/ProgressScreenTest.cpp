@@ -69,11 +69,6 @@ void SetCompleted(int id, bool completed) {
 /// (the panel history is ["map"]), with an avatar chosen and the map's guides read.
 class ProgressScreen : public testing_support::StartSceneTest {
 protected:
-    ProgressScreen() {
-        // The generated sounds and pictures, as the game finds them.
-        engine::AudioSettings::SetMediaFolder(GRIMSHOLT_MEDIA_DIR);
-        engine::Texture::SetMediaFolder(GRIMSHOLT_MEDIA_DIR);
-    }
     void OpenMap() {
         SettingsStore::SetInt("avatar", 0);
         for (int i = 0; i < 3; ++i)
@@ -130,7 +125,7 @@ protected:
     }
     /// Frames until the AR scene has replaced the start scene.
     bool RunUntilARScene() {
-        return RunUntil([&] { return engine->ActiveScene().name() == "AR"; });
+        return RunUntil([&] { return engine->ActiveScene().name() == "ARScene"; });
     }
     void TapHiddenButton(int taps) {
         for (int i = 0; i < taps; ++i) {
@@ -322,7 +317,7 @@ TEST_F(ProgressScreen, TheCollectableButtonsOpenTheARSceneForTheRewardAndTheTrop
         EXPECT_EQ(state.experienceCollectable.Get(), Catalogue("Boss"));
         EXPECT_EQ(state.loadBossExtraCollectable, c.extra);
         ASSERT_TRUE(RunUntilARScene());
-        EXPECT_TRUE(log.Contains("OnSceneLoaded: AR"));
+        EXPECT_TRUE(log.Contains("OnSceneLoaded: ARScene"));
         EXPECT_EQ(state.experienceCollectable.Get(), Catalogue("Boss"));
     }
     // A regular experience's card opens its own reward.

@@ -68,9 +68,9 @@ TEST_F(ARScene, ACollectableViewOpensTheARSceneFromItsBundleAndItsButtonLeadsBac
     OnSceneLoadedState& state = *OnSceneLoadedState::instance;
     auto* boss = Experience(10, 54, -5, "Boss");
     state.ChangeToARCollectableScene(boss, true);
-    for (int i = 0; i < 600 && engine->ActiveScene().name() != "AR"; ++i)
+    for (int i = 0; i < 600 && engine->ActiveScene().name() != "ARScene"; ++i)
         Frames(1);
-    ASSERT_EQ(engine->ActiveScene().name(), "AR");
+    ASSERT_EQ(engine->ActiveScene().name(), "ARScene");
     EXPECT_EQ(Tovik::Utils::BackgroundDownloader::Bundles().HoldCount("scene-ar"), 1);
     EXPECT_TRUE(Engine::Find("AR Camera"));
     EXPECT_EQ(state.experienceCollectable.Get(), boss);
@@ -81,7 +81,7 @@ TEST_F(ARScene, ACollectableViewOpensTheARSceneFromItsBundleAndItsButtonLeadsBac
     Frames(2);
     EXPECT_EQ(engine->ActiveScene().buildIndex(), 0);
     EXPECT_EQ(state.onSceneLoadState, OnSceneLoadedState::GameStates::Map);
-    EXPECT_FALSE(log.Contains("Error: "));
+    EXPECT_EQ(log.ErrorCount(), 0) << testing::PrintToString(log.Lines());
 }
 
 } // namespace
