@@ -3,7 +3,6 @@
 // delayed call.
 
 #include "engine/anim/TimelinePlayer.h"
-#include "engine/audio/AudioSettings.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/device/SettingsStore.h"
 #include "engine/input/Input.h"
@@ -17,9 +16,6 @@
 #include "game/Scripts/Games/UnmarkedDoors/UnmarkedDoorsManager.h"
 #include "tests/game/GameFixture.h"
 
-#include <cstdint>
-#include <cstdio>
-
 using namespace engine;
 using Tovik::Games::GameManager;
 using Tovik::Games::GamePhase;
@@ -31,7 +27,6 @@ namespace {
 class Doors : public testing_support::GameFixture {
 protected:
     Doors() {
-        WriteKnockSound();
         UseShippedContent(library);
         const ContentTemplate* content = library.LoadTemplate("experiences/UnmarkedDoors");
         if (!content)
@@ -40,22 +35,6 @@ protected:
         doors = root ? root->GetComponent<UnmarkedDoorsManager>() : nullptr;
     }
 
-    /// The knock's sound file, which the content build makes, as a short silence in the test's folder.
-    void WriteKnockSound() {
-        const std::string path = folder.File("Door.wav");
-        std::FILE* f = std::fopen(path.c_str(), "wb");
-        ASSERT_TRUE(f);
-        const uint32_t rate = 8000, samples = 800, bytes = samples * 2;
-        auto u32 = [&](uint32_t v) { std::fwrite(&v, 4, 1, f); };
-        auto u16 = [&](uint16_t v) { std::fwrite(&v, 2, 1, f); };
-        std::fwrite("RIFF", 1, 4, f), u32(36 + bytes), std::fwrite("WAVEfmt ", 1, 8, f);
-        u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-        std::fwrite("data", 1, 4, f), u32(bytes);
-        for (uint32_t i = 0; i < samples; ++i)
-            u16(0);
-        std::fclose(f);
-        AudioSettings::SetMediaFolder(path.substr(0, path.size() - std::string("Door.wav").size()));
-    }
     Transform* Ring() const { return root->transform().Find("World/DoorRing"); }
     GameObject* Door(const char* name) const { return &Ring()->Find(name)->gameObject(); }
     bool Glowing(const char* door) const {
