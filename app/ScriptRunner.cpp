@@ -22,6 +22,9 @@ std::optional<std::string> ScriptRunner::Parse(const std::string& text, std::vec
             if (quoted) {
                 if (c == '\\' && i + 1 < raw.size() && (raw[i + 1] == '"' || raw[i + 1] == '\\')) {
                     word += raw[++i];
+                } else if (c == '\\' && i + 1 < raw.size() && raw[i + 1] == 'n') {
+                    word += '\n';
+                    ++i;
                 } else if (c == '"') {
                     quoted = false;
                 } else {
@@ -56,8 +59,8 @@ std::optional<std::string> ScriptRunner::Parse(const std::string& text, std::vec
 ScriptRunner::ScriptRunner(engine::Engine& engine, float frameTime) : engine_(engine), frameTime_(frameTime) {
     sink_ = engine::Log::AddSink(
         [this](const engine::LogEntry& e) { logLines_.push_back(engine::Log::OneLine(e)); });
-    for (auto table : {TimeCommands, CheckCommands, InputCommands, GestureCommands, DeviceCommands, LocationCommands,
-                       ArCommands, SettingsCommands})
+    for (auto table : {TimeCommands, CheckCommands, InputCommands, GestureCommands, DeviceCommands,
+                       LocationCommands, ArCommands, SettingsCommands})
         for (ScriptCommand& command : table())
             Define(std::move(command));
 }
@@ -88,11 +91,12 @@ void ScriptRunner::Frame() {
     engine_.Step(frameTime_);
 }
 
-bool ScriptRunner::Logged(const std::string& text) const {
+int ScriptRunner::LoggedCount(const std::string& text) const {
+    int count = 0;
     for (const std::string& line : logLines_)
         if (line.find(text) != std::string::npos)
-            return true;
-    return false;
+            ++count;
+    return count;
 }
 
 int ScriptRunner::Run(const std::vector<Line>& lines, std::ostream& err) {

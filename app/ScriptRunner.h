@@ -67,7 +67,9 @@ public:
     /// Every log line written since the script started.
     const std::vector<std::string>& LogLines() const { return logLines_; }
     /// True when a log line written since the script started contains `text`.
-    bool Logged(const std::string& text) const;
+    bool Logged(const std::string& text) const { return LoggedCount(text) > 0; }
+    /// How many lines logged so far contain `text`.
+    int LoggedCount(const std::string& text) const;
     /// Set by `quit`: the run ends after the current line, with status 0.
     bool quitRequested = false;
 

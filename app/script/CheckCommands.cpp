@@ -7,6 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/device/AppInfo.h"
 #include "engine/ui/UiText.h"
+#include "game/Scripts/DataAssets/ARExperience.h"
+#include "game/Scripts/UI/ARExperienceIcon.h"
 
 namespace {
 
@@ -65,6 +67,27 @@ std::vector<ScriptCommand> CheckCommands() {
                                 engine::TextFormat::ToText(limit) + " s";
                      run.Frame();
                  }
+             };
+         }},
+        {"expect-marker", "\"NAME\" \"CHILD\" true|false",
+         [](ScriptArgs& a) -> Step {
+             const std::string name = a.Text();
+             const std::string child = a.Text();
+             const bool want = a.Bool();
+             return [name, child, want](ScriptRunner&) -> Result {
+                 for (auto* icon : engine::Engine::FindObjectsByType<Tovik::AR::ARExperienceIcon>()) {
+                     const auto* experience = icon->associatedExperience.Get();
+                     if (!experience || experience->experienceName != name)
+                         continue;
+                     engine::Transform* part = icon->transform().Find(child);
+                     if (!part)
+                         return "the marker of \"" + name + "\" has no \"" + child + "\"";
+                     if (part->gameObject().activeInHierarchy() != want)
+                         return "\"" + child + "\" of the marker of \"" + name + "\" is " +
+                                (want ? "not active" : "active");
+                     return std::nullopt;
+                 }
+                 return "there is no active marker of \"" + name + "\"";
              };
          }},
         {"expect-text", "\"PATH\" \"TEXT\"",

@@ -32,9 +32,10 @@ struct ScriptCommand {
 /// game clock stands still.
 long FrameCap(float seconds, float frameTime);
 
-/// The commands of each kind. Time: frames, seconds, wait-log, screenshot, quit.
+/// The commands of each kind. Time: frames, seconds, wait-log, wait-log-count, screenshot, quit.
 std::vector<ScriptCommand> TimeCommands();
-/// The log and the objects on screen: expect-log, expect-no-log, expect-active, wait-active, expect-text.
+/// The log and the objects on screen: expect-log, expect-no-log, expect-active, wait-active,
+/// expect-marker, expect-text.
 std::vector<ScriptCommand> CheckCommands();
 /// A player's hands: click, click-label, tap-object, tap-marker, tap, touches, mouse, scroll, key, type.
 std::vector<ScriptCommand> InputCommands();

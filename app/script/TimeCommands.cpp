@@ -14,6 +14,23 @@ namespace {
 using Result = std::optional<std::string>;
 using Step = ScriptCommand::Step;
 
+/// Runs frames until `count` lines in all contain `text`; fails after `limit` seconds of game time.
+std::optional<std::string> WaitForLines(ScriptRunner& run, const std::string& text, int count, float limit) {
+    const double start = engine::Time::GameTimeAsDouble();
+    const long cap = FrameCap(limit, run.FrameTime());
+    for (long i = 0; run.LoggedCount(text) < count; ++i) {
+        if (engine::AppInfo::QuitRequested())
+            return "the game quit before a log line containing \"" + text + "\"";
+        if (engine::Time::GameTimeAsDouble() - start >= limit || i >= cap) {
+            const std::string what =
+                count == 1 ? "no log line" : "not " + std::to_string(count) + " log lines";
+            return what + " containing \"" + text + "\" within " + engine::TextFormat::ToText(limit) + " s";
+        }
+        run.Frame();
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 long FrameCap(float seconds, float frameTime) {
@@ -51,18 +68,16 @@ std::vector<ScriptCommand> TimeCommands() {
          [](ScriptArgs& a) -> Step {
              const std::string text = a.Text();
              const float limit = a.More() ? a.Seconds() : 60.0f;
-             return [text, limit](ScriptRunner& run) -> Result {
-                 const double start = Time::GameTimeAsDouble();
-                 const long cap = FrameCap(limit, run.FrameTime());
-                 for (long i = 0; !run.Logged(text); ++i) {
-                     if (AppInfo::QuitRequested())
-                         return "the game quit before a log line containing \"" + text + "\"";
-                     if (Time::GameTimeAsDouble() - start >= limit || i >= cap)
-                         return "no log line containing \"" + text + "\" within " +
-                                engine::TextFormat::ToText(limit) + " s";
-                     run.Frame();
-                 }
-                 return std::nullopt;
+             return [text, limit](ScriptRunner& run) -> Result { return WaitForLines(run, text, 1, limit); };
+         }},
+        // For a line that comes again: the Nth time the game logs it.
+        {"wait-log-count", "\"TEXT\" N [S]",
+         [](ScriptArgs& a) -> Step {
+             const std::string text = a.Text();
+             const int count = a.WholeNumber(1, 100000);
+             const float limit = a.More() ? a.Seconds() : 60.0f;
+             return [text, count, limit](ScriptRunner& run) -> Result {
+                 return WaitForLines(run, text, count, limit);
              };
          }},
         // Without a window there is no frame to capture; the window runner replaces this command.

@@ -50,6 +50,19 @@ TEST(PlayThrough, ANewPhoneChoosesItsAvatarReadsTheGuidesAndScansIntoTheARSceneA
     EXPECT_NE(out.find("Show route to location"), std::string::npos);
 }
 
+TEST(PlayThrough, TheMainRoadPlaysTheDoorsToTheEndAndViewsTheirRewardFromTheProgressScreen) {
+    testing_support::TempFolder phone;
+    std::string out, err;
+    ASSERT_EQ(RunScript("main-road.txt", phone, out, err), 0) << err << out;
+    // The completion was stored once, and the game placed once per visit of the AR scene.
+    size_t games = 0;
+    for (size_t at = out.find("Set GameManager instance"); at != std::string::npos;
+         at = out.find("Set GameManager instance", at + 1))
+        ++games;
+    EXPECT_EQ(games, 1u);
+    EXPECT_NE(out.find("Loading as collectable."), std::string::npos);
+}
+
 TEST(PlayThrough, ANewPhoneWalksToTheDoorsScansTheFloorAndPlacesThemWithATap) {
     testing_support::TempFolder phone;
     std::string out, err;

@@ -82,6 +82,8 @@ TEST(Script, AFailedExpectationNamesItsLineAndEndsTheRunWithStatus1) {
                "script: line 3: expected a log line containing \"Dragons\""},
           Case{"fly away\n", "script: line 1: unknown command fly"},
           Case{"wait-log \"Never\" 0.5\n", "script: line 1: no log line containing \"Never\" within 0.5 s"},
+          Case{"wait-log \"connected:True\" 5\nwait-log-count \"connected:True\" 2 0.5\n",
+               "script: line 2: not 2 log lines containing \"connected:True\" within 0.5 s"},
           Case{"expect-setting avatar \"1\"\n", "script: line 1: there is no setting avatar"},
           Case{"wait-active \"NoSuchThing\" true 0.5\n",
                "script: line 1: \"NoSuchThing\" was not active within 0.5 s"},
@@ -98,12 +100,12 @@ TEST(Script, AFailedExpectationNamesItsLineAndEndsTheRunWithStatus1) {
 TEST(Script, LinesSplitIntoWordsAndQuotedTexts) {
     std::vector<ScriptRunner::Line> lines;
     ASSERT_FALSE(ScriptRunner::Parse(
-        "  click \"Start Button\"  # go\n# only a comment\ntype \"Field\" \"say \\\"hi\\\"\"\n", lines));
+        "  click \"Start Button\"  # go\n# only a comment\ntype \"Field\" \"say \\\"hi\\\"\\n\"\n", lines));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].number, 1);
     EXPECT_EQ(lines[0].words, (std::vector<std::string>{"click", "Start Button"}));
     EXPECT_EQ(lines[1].number, 3);
-    EXPECT_EQ(lines[1].words, (std::vector<std::string>{"type", "Field", "say \"hi\""}));
+    EXPECT_EQ(lines[1].words, (std::vector<std::string>{"type", "Field", "say \"hi\"\n"}));
     auto error = ScriptRunner::Parse("frames 1\nexpect-log \"open\n", lines);
     ASSERT_TRUE(error);
     EXPECT_EQ(*error, "script: line 2: a text in quotes is not closed");
