@@ -71,4 +71,18 @@ TEST(PlayThrough, ANewPhoneWalksToTheDoorsScansTheFloorAndPlacesThemWithATap) {
     EXPECT_LT(out.find("Tapped!"), out.find("Loading as Experience."));
 }
 
+TEST(PlayThrough, TheCardsTheDeveloperMenuItsUnlockAndItsClearingOfEverythingStored) {
+    testing_support::TempFolder phone;
+    std::string out, err;
+    ASSERT_EQ(RunScript("progress-and-developer-menu.txt", phone, out, err), 0) << err << out;
+    EXPECT_NE(out.find("Boss unlocked: True"), std::string::npos) << "the second list saw the unlock";
+}
+
+TEST(PlayThrough, TheDeveloperMenuStartsAnExperienceWithoutTrackingAndClearsEverythingStored) {
+    testing_support::TempFolder phone;
+    std::string out, err;
+    ASSERT_EQ(RunScript("developer-start-experience.txt", phone, out, err), 0) << err << out;
+    EXPECT_EQ(out.find("Tapped!"), std::string::npos) << "nothing to place by hand";
+}
+
 } // namespace
