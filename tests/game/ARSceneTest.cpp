@@ -125,19 +125,6 @@ protected:
         Frames(1);
     }
 
-    /// Runs frames until `done` holds, sleeping a little after each one: bundle transfers run on
-    /// threads of their own. False when it did not within `seconds` of frames and of real time.
-    template <class Done>
-    bool RunUntil(Done done, float seconds = 20) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
-        for (int i = 0; !done(); ++i) {
-            if (i >= static_cast<int>(seconds * 60) && std::chrono::steady_clock::now() >= deadline)
-                return false;
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
-    }
     bool Shown(const std::string& path) {
         GameObject* go = Engine::Find(path);
         return go && go->activeInHierarchy();

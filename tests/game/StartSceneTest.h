@@ -35,24 +35,6 @@ protected:
         engine->Service<engine::ContentBundles>().Start(options);
     }
 
-    /// Runs frames until `done` holds; false when it did not within `seconds`. Transfers and checks run
-    /// on threads of their own in real time, so each frame is followed by a short sleep, and the wait
-    /// lasts `seconds` of frames and of real time both, however busy the machine is.
-    template <class Done>
-    bool RunUntil(Done done, float seconds = 30) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
-        for (int i = 0; !done(); ++i) {
-            if (i >= static_cast<int>(seconds * 60) && std::chrono::steady_clock::now() >= deadline)
-                return false;
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
-    }
-    /// Runs frames until a log line contains `text` (see RunUntil).
-    bool RunUntilLog(const std::string& text, float seconds = 30) {
-        return RunUntil([&] { return log.Contains(text); }, seconds);
-    }
     /// The log lines that contain `text`, in order.
     std::vector<std::string> LinesWith(const std::string& text) const {
         std::vector<std::string> out;
