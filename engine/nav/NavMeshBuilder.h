@@ -9,8 +9,8 @@
 // box standing on a plane leaves a hole in the plane, not a walkable floor inside the box. Carve volumes
 // (the enabled obstacles) are cut out the same way. Then spans too low for `agentHeight`, ledges and
 // steps above `agentClimb` are dropped, the walkable area shrinks by `agentRadius` from every edge and
-// hole, and the rest is traced into convex polygons of at most six corners with a detail mesh that
-// follows the ground's height.
+// hole, and the rest is cut into monotone regions and traced into convex polygons of at most six corners with
+// a detail mesh that follows the ground's height.
 
 #include "engine/math/Vector3.h"
 
@@ -29,8 +29,9 @@ public:
         float agentHeight = 2.0f;
         float agentClimb = 0.3f;
         float agentSlope = 45.0f;
-        /// The width of a voxel; a third of the radius keeps edges within a few centimetres.
-        float voxelSize = 0.25f / 3.0f;
+        /// The width of a voxel; half the radius keeps edges within about ten centimetres, and the
+        /// radius a whole number of voxels.
+        float voxelSize = 0.125f;
     };
 
     /// Triangles in world space, three vertex indices apiece.

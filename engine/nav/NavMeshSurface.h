@@ -50,8 +50,9 @@ public:
     float agentClimb = 0.3f;
     /// Degrees from the horizontal.
     float agentSlope = 45.0f;
-    /// Width of a voxel of the build, metres; smaller is finer and slower.
-    float voxelSize = 0.25f / 3.0f;
+    /// Width of a voxel of the build, metres; smaller is finer and slower (half of it: four times the
+    /// cells). Half the agent radius by default.
+    float voxelSize = 0.125f;
     CollectObjects collectObjects = CollectObjects::MarkedWithModifier;
 
     /// Builds the mesh now and replaces the one this surface had; the old one stays when the build
