@@ -26,25 +26,9 @@ namespace engine {
 CanvasPass::CanvasPass(GlResources& resources)
     : resources_(resources), program_("canvas", ShaderSources::kUiVertex, ShaderSources::kTextured),
       screenSizeAt_(program_.Uniform("screenSize")), imageAt_(program_.Uniform("image")),
-      modeAt_(program_.Uniform("mode")) {
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const GLsizei stride = sizeof(UiVertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, u)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, r)));
-    glBindVertexArray(0);
-}
+      modeAt_(program_.Uniform("mode")) {}
 
-CanvasPass::~CanvasPass() {
-    glDeleteBuffers(1, &vbo_);
-    glDeleteVertexArrays(1, &vao_);
-}
+CanvasPass::~CanvasPass() = default;
 
 void CanvasPass::DrawScreen() {
     std::vector<Canvas*> canvases;
@@ -204,14 +188,11 @@ void CanvasPass::SetClip(const Rect& clip) {
 void CanvasPass::Flush() {
     if (vertices_.empty())
         return;
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
+    static_assert(sizeof(UiVertex) == 8 * sizeof(float));
+    buffer_.Upload(&vertices_.front().x, vertices_.size() * 8, true);
     glBindTexture(GL_TEXTURE_2D, batchTexture_);
     glUniform1i(modeAt_, batchMode_);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-    glBindVertexArray(0);
+    buffer_.DrawTriangles(static_cast<int>(vertices_.size()));
     vertices_.clear();
 }
 

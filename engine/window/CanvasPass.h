@@ -7,6 +7,7 @@
 // clip changes.
 
 #include "engine/window/GlShaderProgram.h"
+#include "engine/window/GlVertexBuffer.h"
 #include "engine/window/RenderPass.h"
 
 #include <vector>
@@ -47,8 +48,8 @@ private:
     int screenSizeAt_ = -1;
     int imageAt_ = -1;
     int modeAt_ = -1;
-    unsigned vao_ = 0;
-    unsigned vbo_ = 0;
+    /// Position, texture coordinate and colour of each UiVertex.
+    GlVertexBuffer buffer_{2, 2, 4};
     std::vector<UiVertex> vertices_;
     unsigned batchTexture_ = 0;
     int batchMode_ = 0;

@@ -228,23 +228,9 @@ PassthroughPass::PassthroughPass()
     : program_("passthrough", ShaderSources::kPassthroughVertex, ShaderSources::kPassthroughFragment),
       viewProjectionAt_(program_.Uniform("viewProjection")), eyeAt_(program_.Uniform("eye")),
       skyAt_(program_.Uniform("sky")), hazeStartAt_(program_.Uniform("hazeStart")),
-      hazeEndAt_(program_.Uniform("hazeEnd")) {
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const GLsizei stride = kFloatsPerVertex * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-    glBindVertexArray(0);
-}
+      hazeEndAt_(program_.Uniform("hazeEnd")) {}
 
-PassthroughPass::~PassthroughPass() {
-    glDeleteBuffers(1, &vbo_);
-    glDeleteVertexArrays(1, &vao_);
-}
+PassthroughPass::~PassthroughPass() = default;
 
 void PassthroughPass::DrawCamera(const CameraView& view) {
     const auto* background = view.camera.gameObject().GetComponent<ARCameraBackground>();
@@ -263,9 +249,7 @@ void PassthroughPass::DrawCamera(const CameraView& view) {
 
     if (const uint64_t key = GlResources::KeyOf(*world); key != uploaded_) {
         const std::vector<float> corners = Build(*world);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)), corners.data(),
-                     GL_STATIC_DRAW);
+        buffer_.Upload(corners.data(), corners.size(), false);
         vertexCount_ = static_cast<int>(corners.size()) / kFloatsPerVertex;
         uploaded_ = key;
     }
@@ -281,9 +265,7 @@ void PassthroughPass::DrawCamera(const CameraView& view) {
     glUniform3f(skyAt_, sky.r, sky.g, sky.b);
     glUniform1f(hazeStartAt_, kHazeStart);
     glUniform1f(hazeEndAt_, kHazeEnd);
-    glBindVertexArray(vao_);
-    glDrawArrays(GL_TRIANGLES, 0, vertexCount_);
-    glBindVertexArray(0);
+    buffer_.DrawTriangles(vertexCount_);
     // The image is the background: whatever the camera shows is in front of it.
     glClear(GL_DEPTH_BUFFER_BIT);
 }

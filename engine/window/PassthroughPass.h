@@ -12,6 +12,7 @@
 // physics query ever meets it. Runs after SkyPass and before the meshes.
 
 #include "engine/window/GlShaderProgram.h"
+#include "engine/window/GlVertexBuffer.h"
 #include "engine/window/RenderPass.h"
 
 #include <cstdint>
@@ -47,8 +48,8 @@ private:
     int skyAt_ = -1;
     int hazeStartAt_ = -1;
     int hazeEndAt_ = -1;
-    unsigned vao_ = 0;
-    unsigned vbo_ = 0;
+    /// Position and colour of each vertex.
+    GlVertexBuffer buffer_{3, 3};
     int vertexCount_ = 0;
     /// The world uploaded (GlResources::KeyOf); 0 for none.
     uint64_t uploaded_ = 0;

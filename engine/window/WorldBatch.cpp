@@ -12,25 +12,9 @@ namespace engine {
 WorldBatch::WorldBatch()
     : program_("world-space batch", ShaderSources::kWorldVertex, ShaderSources::kTextured),
       viewProjectionAt_(program_.Uniform("viewProjection")), imageAt_(program_.Uniform("image")),
-      modeAt_(program_.Uniform("mode")) {
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const GLsizei stride = kFloats * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
-    glBindVertexArray(0);
-}
+      modeAt_(program_.Uniform("mode")) {}
 
-WorldBatch::~WorldBatch() {
-    glDeleteBuffers(1, &vbo_);
-    glDeleteVertexArrays(1, &vao_);
-}
+WorldBatch::~WorldBatch() = default;
 
 void WorldBatch::Push(const Vector3& p, float u, float v, const Color& c) {
     vertices_.insert(vertices_.end(), {p.x, p.y, p.z, u, v, c.r, c.g, c.b, c.a});
@@ -47,11 +31,8 @@ void WorldBatch::Flush(const Matrix4x4& viewProjection, unsigned texture, int mo
     glUniform1i(modeAt_, mode);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / kFloats));
+    buffer_.Upload(vertices_.data(), vertices_.size(), true);
+    buffer_.DrawTriangles(static_cast<int>(vertices_.size() / kFloats));
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     vertices_.clear();

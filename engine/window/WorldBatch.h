@@ -6,6 +6,7 @@
 // whole life.
 
 #include "engine/window/GlShaderProgram.h"
+#include "engine/window/GlVertexBuffer.h"
 
 #include <vector>
 
@@ -37,8 +38,8 @@ private:
     int viewProjectionAt_ = -1;
     int imageAt_ = -1;
     int modeAt_ = -1;
-    unsigned vao_ = 0;
-    unsigned vbo_ = 0;
+    /// Position, texture coordinate and colour of each vertex (kFloats in all).
+    GlVertexBuffer buffer_{3, 2, 4};
     std::vector<float> vertices_;
 };
 
