@@ -1,5 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Mathf.h"
@@ -32,7 +34,32 @@ void ParticleSystem::Register(TypeRegistry& r) {
         .Method("SetEmissionEnabled", &ParticleSystem::SetEmissionEnabled);
 }
 
+namespace {
+
+/// Steps every playing particle system of one engine once a frame, in the Render phase after the
+/// frame is drawn, with or without a window: particles move and collide in headless runs too. Made by
+/// the first system enabled in an engine.
+struct ParticleStepper {
+    ParticleStepper() : engine(Engine::Current()) {
+        hook = engine.AddHook(Engine::Hook::Render, [] {
+            const float dt = Time::DeltaTime();
+            for (ParticleSystem* p : Engine::FindObjectsByType<ParticleSystem>())
+                if (p->isActiveAndEnabled())
+                    p->Simulate(dt);
+        });
+    }
+    ~ParticleStepper() { engine.RemoveHook(hook); }
+    ParticleStepper(const ParticleStepper&) = delete;
+    ParticleStepper& operator=(const ParticleStepper&) = delete;
+
+    Engine& engine;
+    Engine::HookId hook = 0;
+};
+
+} // namespace
+
 void ParticleSystem::OnEnable() {
+    Engine::Current().Service<ParticleStepper>();
     if (playOnAwake)
         Play();
 }

@@ -10,8 +10,8 @@
 //         the forward axis; away along a direction within `shapeAngle` degrees of that axis, the
 //         farther out on the disc the wider (a point's direction is its place on the unit disc scaled
 //         by the tangent of the angle, plus forward), at `startSpeed`.
-// The render backend calls Simulate each frame with the frame's scaled time, then draws the particles
-// as camera-facing soft dots. The random points come from a generator seeded with `randomSeed` each
+// Every frame, in the Render phase, each playing system is stepped by the frame's scaled time (in a
+// window after the frame is drawn, where the particles show as camera-facing soft dots; headless alike). The random points come from a generator seeded with `randomSeed` each
 // time the system starts playing, so runs repeat. Playing starts at OnEnable when `playOnAwake` is set.
 
 #include "engine/core/Behaviour.h"

@@ -1,8 +1,5 @@
 #include "engine/render/RenderBackend.h"
 
-#include "engine/core/Time.h"
-#include "engine/render/ParticleSystem.h"
-
 namespace engine {
 
 RenderBackend* RenderBackend::Install(Engine& engine, std::unique_ptr<RenderBackend> backend) {
@@ -14,13 +11,7 @@ RenderBackend* RenderBackend::Install(Engine& engine, std::unique_ptr<RenderBack
     s.backend = std::move(backend);
     if (s.backend) {
         RenderBackend* raw = s.backend.get();
-        s.hook = engine.AddHook(Engine::Hook::Render, [raw] {
-            raw->DrawFrame();
-            const float dt = Time::DeltaTime();
-            for (ParticleSystem* p : Engine::FindObjectsByType<ParticleSystem>())
-                if (p->isActiveAndEnabled())
-                    p->Simulate(dt);
-        });
+        s.hook = engine.AddHook(Engine::Hook::Render, [raw] { raw->DrawFrame(); });
     }
     return s.backend.get();
 }
