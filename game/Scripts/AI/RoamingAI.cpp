@@ -133,7 +133,8 @@ void RoamingAI::Update() {
 }
 
 void RoamingAI::LateUpdate() {
-    if (!hookedAnimator_)
+    // An animator without a state machine takes no move step.
+    if (placedFrame_ != engine::Time::FrameCount())
         PlaceBody();
 }
 
@@ -211,6 +212,7 @@ void RoamingAI::LookTowardsDirection(float dt) {
 }
 
 void RoamingAI::PlaceBody() {
+    placedFrame_ = engine::Time::FrameCount();
     if (state == State::Banished || state == State::Hidden || !agent)
         return; // the banish motion moves the body now
     engine::Transform& body = transform();

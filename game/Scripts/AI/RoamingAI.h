@@ -15,7 +15,7 @@
 //                step (the animator's "move", "velx", "vely" and "idle"; a new wander point whenever the
 //                creature has stood for its pause), then the turn towards lookDirection near the end of
 //                a path. Banished, Hidden: nothing.
-//   move step -> (the animator's, after its pose; LateUpdate without an animator) the body is placed
+//   move step -> (the animator's, after its pose; LateUpdate when the animator took none) the body is placed
 //                from the agent: at its next position, or with root motion at the root's x and z and the
 //                agent's height. Once Banished or Hidden the body is left where the banish moves it.
 //
@@ -130,5 +130,6 @@ private:
     engine::Vector3 correctionVelocity_;
     bool moved_ = false;
     bool warnedNoSource_ = false;
+    int placedFrame_ = -1;                         // the frame the body was last placed in
     engine::Ref<engine::Animator> hookedAnimator_; // the animator whose move step places the body
 };
