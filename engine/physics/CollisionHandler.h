@@ -16,8 +16,10 @@
 //   - two parts of the same body never touch each other.
 // A collider that leaves the world (disabled, its object deactivated or destroyed) ends its contacts
 // and overlaps at that moment: the exit messages go, with it still alive, to the components of both
-// sides that are still enabled on active objects. Changing isTrigger while touching ends the contact
-// of the old kind and begins one of the new kind at the next step.
+// sides that are still enabled on active objects. A body that leaves while its colliders stay (the
+// Rigidbody removed) leaves them static: their contacts end at the next step, as pairs without a body.
+// Changing isTrigger while touching ends the contact of the old kind and begins one of the new kind at
+// the next step.
 //
 // Particles (ParticleCollision): for each object whose colliders particles of the system hit in a
 // step, the system's object gets OnParticleCollision(that object), and that object gets

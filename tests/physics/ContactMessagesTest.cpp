@@ -116,6 +116,31 @@ TEST_F(ContactMessagesTest, OnlyPairsWithABodyRaiseMessages) {
     EXPECT_THAT(journal, ElementsAre("Zone TriggerEnter Cart", "Cart TriggerEnter Zone"));
 }
 
+TEST_F(ContactMessagesTest, ATriggerCarriedByABodyTellsTheBodysObjectToo) {
+    // A creature whose child "Sense" is a trigger sphere of radius 1; it walks past a static post.
+    GameObject* creature = GameObject::Create("Creature");
+    Rigidbody* body = creature->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    creature->AddComponent<CapsuleCollider>();
+    SphereCollider* sense = Place<SphereCollider>("Sense", {0, 0, 0});
+    sense->radius = 1;
+    sense->isTrigger = true;
+    sense->transform().SetParent(&creature->transform());
+    Listen(*creature, false);
+    Listen(sense->gameObject(), false);
+    Listen(Box("Post", {3, 0, 0})->gameObject(), false);
+    Frames(1);
+    EXPECT_EQ(sense->attachedRigidbody(), body);
+    EXPECT_TRUE(journal.empty()); // its own body's capsule is not something it senses
+    for (int i = 0; i < 40; ++i) {
+        body->MovePosition(creature->transform().position() + Vector3(0.1f, 0, 0));
+        Frames(1);
+    }
+    // The kinematic capsule passes through the static post without a message.
+    EXPECT_THAT(journal, ElementsAre("Sense TriggerEnter Post", "Creature TriggerEnter Post",
+                                     "Post TriggerEnter Sense"));
+}
+
 TEST_F(ContactMessagesTest, ALandingRaisesCollisionEnterOnBothSidesWithItsContact) {
     BoxCollider* ground = Ground();
     Rigidbody* ball = Ball("Ball", {1, 3, 2});
