@@ -9,6 +9,7 @@
 #include "game/Scripts/Collectables/CollectablesFolder.h"
 #include "game/Scripts/DataAssets/DataAssetsFolder.h"
 #include "game/Scripts/Games/GamesFolder.h"
+#include "game/Scripts/Games/Spirits/SpiritsFolder.h"
 #include "game/Scripts/Managers/ManagersFolder.h"
 #include "game/Scripts/Map/Cameras/MapCameras.h"
 #include "game/Scripts/Map/MapFolder.h"
@@ -32,6 +33,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterARSessionFolder(registry);
     RegisterDataAssetsFolder(registry);
     RegisterGamesFolder(registry);
+    RegisterSpiritsFolder(registry);
     RegisterManagersFolder(registry);
     RegisterMapCameras(registry);
     RegisterMapFolder(registry);
