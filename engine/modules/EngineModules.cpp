@@ -6,6 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/InputModule.h"
 #include "engine/map/MapModule.h"
+#include "engine/nav/NavModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
@@ -20,6 +21,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterAudioTypes(registry);
     RegisterAnimTypes(registry);
     RegisterPhysicsTypes(registry);
+    RegisterNavTypes(registry);
     RegisterMapTypes(registry);
     RegisterArTypes(registry);
 }
