@@ -33,7 +33,8 @@ void Time::BeginFrame(float unscaledDelta) {
     if (!current_)
         return;
     Clock& c = *current_;
-    if (!(unscaledDelta > 0))
+    c.emptyFrame_ = !(unscaledDelta > 0);
+    if (c.emptyFrame_)
         unscaledDelta = 1e-6f;
     if (c.frameCount_ > 0) {
         c.gameTime_ += c.deltaTime_;
@@ -50,6 +51,8 @@ bool Time::NextFixedStep() {
     if (!current_)
         return false;
     Clock& c = *current_;
+    if (c.emptyFrame_)
+        return false;
     if (c.fixedStepsThisFrame_ >= kMaxFixedStepsPerFrame) {
         // Drop the backlog rather than fall further behind.
         c.fixedTime_ = std::max(c.fixedTime_, c.frameEndGameTime_ - c.fixedDeltaTime_);

@@ -44,10 +44,11 @@ public:
 
     // Driven by the engine's frame loop only.
     /// Starts a frame of `unscaledDelta` seconds. A frame of 0 or less counts as 1e-6 s, so a frame
-    /// never has a zero scaled duration while the time scale is above 0.
+    /// never has a zero scaled duration while the time scale is above 0; it runs no fixed step.
     static void BeginFrame(float unscaledDelta);
     /// Advances the fixed-step clock by one step when a whole step of scaled time is due; false when
-    /// none is.
+    /// none is, and always in a frame given as 0 or less (nothing is stepped and no velocity is derived
+    /// from such a frame; the time it stands for is stepped with the next real frame).
     static bool NextFixedStep();
 
 private:
@@ -81,6 +82,7 @@ private:
     float fixedDeltaTime_ = kDefaultFixedDeltaTime;
     double fixedTime_ = 0;
     int fixedStepsThisFrame_ = 0;
+    bool emptyFrame_ = false; // the driver gave a frame of 0 or less
 };
 
 inline int Time::FrameCount() {

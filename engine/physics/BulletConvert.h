@@ -20,6 +20,9 @@ inline Vector3 FromBullet(const btVector3& v) {
 inline btQuaternion ToBullet(Quaternion q) {
     return {q.x, q.y, q.z, q.w};
 }
+inline Quaternion FromBullet(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
 inline btTransform ToBullet(Quaternion rotation, Vector3 position) {
     return btTransform(ToBullet(rotation), ToBullet(position));
 }

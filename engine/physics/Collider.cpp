@@ -27,11 +27,12 @@ void Collider::Register(TypeRegistry& r) {
 
 Collider::Collider() : object_(std::make_unique<btCollisionObject>()) {
     object_->setUserPointer(this);
+    object_->setUserIndex(PhysicsWorld::kColliderObject);
 }
 
 Collider::~Collider() {
     if (world_)
-        world_->Remove(*this);
+        world_->Remove(*this, false);
 }
 
 void Collider::OnEnable() {
@@ -62,6 +63,20 @@ bool Collider::ChainUnchanged() const {
     return i == chain_.size();
 }
 
+bool Collider::SameParents() const {
+    size_t i = 0;
+    for (const Transform* t = &transform(); t; t = t->parent(), ++i)
+        if (i >= chain_.size() || chain_[i].transform != t)
+            return false;
+    return i == chain_.size();
+}
+
+Collider::Role Collider::WantedRole() const {
+    if (body_)
+        return isTrigger ? Role::BodyTrigger : Role::BodyPart;
+    return isTrigger ? Role::StaticTrigger : Role::Static;
+}
+
 void Collider::RecordChain() {
     chain_.clear();
     for (const Transform* t = &transform(); t; t = t->parent())
@@ -75,6 +90,8 @@ Collider::Change Collider::Sync() {
     if (!moved && !fieldsChanged)
         return Change::None;
     if (moved) {
+        if (!synced_ || !SameParents())
+            reparented_ = true;
         RecordChain();
         frame_.rotation = transform().rotation();
         frame_.scale = transform().lossyScale();
@@ -83,6 +100,7 @@ Collider::Change Collider::Sync() {
     const bool reshape = fieldsChanged || !Same(frame_.scale, shapeScale_);
     if (reshape) {
         shape_ = MakeShape(frame_.scale);
+        ++shapeVersion_;
         shapeScale_ = frame_.scale;
         key_ = key;
         object_->setCollisionShape(shape_.get());

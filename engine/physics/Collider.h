@@ -1,9 +1,16 @@
 #pragma once
-// Base of the colliders: a shape on an object that ray and sphere casts hit (see Physics.h). The shape
+// Base of the colliders: a shape on an object that ray and sphere casts hit (see Physics.h), that rigid
+// bodies collide with and that raises collision and trigger messages (CollisionHandler). The shape
 // follows the object's transform: its position, rotation and world (lossy) scale, checked before every
-// query (see PhysicsWorld). A collider takes part while it is enabled on an object active in the
-// hierarchy. Its object's layer decides which layer masks see it; `isTrigger` marks a volume that
-// queries pass through unless they ask for triggers.
+// query and fixed step (see PhysicsWorld). A collider takes part while it is enabled on an object
+// active in the hierarchy. Its object's layer decides which layer masks see it; `isTrigger` marks a
+// volume that queries pass through unless they ask for triggers and that bodies pass through, raising
+// trigger messages instead. `isTrigger` is read at every query and fixed step, so setting it at run
+// time takes effect at once.
+//
+// A collider on the object of a Rigidbody, or below it with no nearer Rigidbody between, is part of
+// that body (attachedRigidbody) and moves with it; every other collider is static and only follows its
+// transform. Mesh colliders are never part of a body: they stay static wherever they are.
 //
 // The shapes: BoxCollider, SphereCollider, CapsuleCollider, MeshCollider.
 
@@ -26,6 +33,7 @@ class btCollisionShape;
 namespace engine {
 
 class PhysicsWorld;
+class Rigidbody;
 class Transform;
 class TypeRegistry;
 
@@ -40,7 +48,12 @@ public:
     bool isTrigger = false;
 
     /// Enables or disables the collider; on an active object it joins or leaves the world at once.
+    /// Leaving ends its contacts and overlaps: their exit messages are sent at once.
     void SetEnabled(bool enabled) { SetEnabledFlag(enabled); }
+
+    /// The body this collider is part of; null for a static collider. Known from the first fixed step
+    /// after the collider or the body joined the world, or the collider moved to another parent.
+    Rigidbody* attachedRigidbody() const { return body_; }
 
     /// The world-space box around the shape as the transform has it now; a box of size 0 at the
     /// object's position when the collider has no shape (a mesh collider without triangles).
@@ -79,14 +92,20 @@ protected:
                            ShapeIntersection::Contact& contact) const;
     /// A cast in world space; by default through CastLocal.
     virtual bool Cast(const Ray& ray, float maxDistance, float radius, RaycastHit& hit);
+    /// Whether the shape can be part of a moving body (false for triangle meshes).
+    virtual bool CanBePartOfBody() const { return true; }
 
     const Frame& frame() const { return frame_; }
     btCollisionObject* collisionObject() const { return object_.get(); }
     btCollisionShape* shape() const { return shape_.get(); }
 
 private:
+    friend class ContactEvents;
     friend class PhysicsWorld;
+    friend class Rigidbody;
     enum class Change { None, Moved, Reshaped };
+    /// How the collider takes part in the simulation: what Bullet's broadphase pairs it with.
+    enum class Role { None, Static, StaticTrigger, BodyPart, BodyTrigger };
     struct Link {
         const Transform* transform;
         Vector3 position;
@@ -97,7 +116,11 @@ private:
     /// Brings the collision object up to date with the transform and the fields.
     Change Sync();
     bool ChainUnchanged() const;
+    /// Whether the object and its parents are the same transforms as when the chain was recorded.
+    bool SameParents() const;
     void RecordChain();
+    /// The role its trigger flag and body give it now.
+    Role WantedRole() const;
 
     PhysicsWorld* world_ = nullptr; // the world it is in, while enabled
     std::unique_ptr<btCollisionObject> object_;
@@ -107,8 +130,12 @@ private:
     ShapeKey key_;
     Vector3 shapeScale_;
     unsigned long long order_ = 0; // when it joined the world: equal distances sort by it
+    Rigidbody* body_ = nullptr;    // set by the world
+    Role role_ = Role::None;       // the role Bullet has it in
+    int shapeVersion_ = 0;         // + 1 at each new shape
     bool synced_ = false;
-    bool inBullet_ = false; // in Bullet's world: in the physics world and with a shape
+    bool reparented_ = false; // its chain of parents changed since the world last looked
+    bool inBullet_ = false;   // in Bullet's world: in the physics world and with a shape
 };
 
 } // namespace engine

@@ -37,6 +37,7 @@ protected:
     ShapeKey Key() const override;
     std::unique_ptr<btCollisionShape> MakeShape(Vector3 scale) override;
     bool Cast(const Ray& ray, float maxDistance, float radius, RaycastHit& hit) override;
+    bool CanBePartOfBody() const override { return false; }
 
 private:
     void Build(const std::vector<Vector3>& vertices, const std::vector<uint32_t>& triangles);

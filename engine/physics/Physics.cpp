@@ -56,4 +56,12 @@ void Physics::SetQueriesHitTriggers(bool hit) {
     PhysicsWorld::Current().SetQueriesHitTriggers(hit);
 }
 
+Vector3 Physics::gravity() {
+    return PhysicsWorld::Current().gravity();
+}
+
+void Physics::SetGravity(Vector3 gravity) {
+    PhysicsWorld::Current().SetGravity(gravity);
+}
+
 } // namespace engine

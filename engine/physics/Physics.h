@@ -1,6 +1,6 @@
 #pragma once
-// Ray and sphere casts against the colliders of the current engine (its PhysicsWorld), and the
-// engine-wide switch that lets them hit triggers. Every call needs a current engine.
+// Ray and sphere casts against the colliders of the current engine (its PhysicsWorld), the engine-wide
+// switch that lets them hit triggers, and the world's gravity. Every call needs a current engine.
 //
 // What a cast sees: colliders enabled on objects active in the hierarchy, on a layer of `layerMask`
 // (by default every layer but "Ignore Raycast"), triggers only when `triggers` says so (Default: the
@@ -12,6 +12,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
 
 #include <vector>
@@ -65,6 +66,11 @@ public:
     /// scene's objects have been enabled (so a component that wants it for its scene sets it in Start).
     static bool queriesHitTriggers();
     static void SetQueriesHitTriggers(bool hit);
+
+    /// The acceleration that pulls rigid bodies (Rigidbody::useGravity), metres a second², world
+    /// space: (0, -9.81, 0) unless set. Kept across scene loads.
+    static Vector3 gravity();
+    static void SetGravity(Vector3 gravity);
 };
 
 } // namespace engine

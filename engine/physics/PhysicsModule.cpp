@@ -5,7 +5,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/ParticleCollision.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace engine {
@@ -18,6 +20,8 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
     SphereCollider::Register(registry);
     CapsuleCollider::Register(registry);
     MeshCollider::Register(registry);
+    Rigidbody::Register(registry);
+    ParticleCollision::Register(registry);
 }
 
 } // namespace engine
