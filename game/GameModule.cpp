@@ -8,6 +8,7 @@
 #include "game/Scripts/AI/AIFolder.h"
 #include "game/Scripts/Collectables/CollectablesFolder.h"
 #include "game/Scripts/DataAssets/DataAssetsFolder.h"
+#include "game/Scripts/Effects/EffectsFolder.h"
 #include "game/Scripts/Games/GamesFolder.h"
 #include "game/Scripts/Managers/ManagersFolder.h"
 #include "game/Scripts/Map/Cameras/MapCameras.h"
@@ -28,6 +29,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     DelayedRenderEnabled::Register(registry);
     RegisterScriptsFolder(registry);
     RegisterAIFolder(registry);
+    RegisterEffectsFolder(registry);
     RegisterCollectablesFolder(registry);
     RegisterARSessionFolder(registry);
     RegisterDataAssetsFolder(registry);

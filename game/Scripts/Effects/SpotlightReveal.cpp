@@ -1,0 +1,94 @@
+#include "game/Scripts/Effects/SpotlightReveal.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Vector4.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace Tovik::Effects {
+
+namespace {
+engine::Vector4 Direction(engine::Vector3 v) {
+    return engine::Vector4(v.x, v.y, v.z, 0);
+}
+float Fraction(float value) {
+    return engine::Mathf::Clamp01(value);
+}
+} // namespace
+
+void SpotlightReveal::Register(engine::TypeRegistry& r) {
+    r.Component<SpotlightReveal>("SpotlightReveal")
+        .Field("spotAreaAngle", &SpotlightReveal::spotAreaAngle)
+        .Field("spotAreaRange", &SpotlightReveal::spotAreaRange)
+        .Field("minAlpha", &SpotlightReveal::minAlpha)
+        .Field("pulseAlpha", &SpotlightReveal::pulseAlpha)
+        .Field("renderers", &SpotlightReveal::renderers)
+        .Field("totalReveal", &SpotlightReveal::totalReveal)
+        .Field("mainCam", &SpotlightReveal::mainCam)
+        .Field("angleBeforeReveal", &SpotlightReveal::angleBeforeReveal)
+        .Field("rangeBeforeReveal", &SpotlightReveal::rangeBeforeReveal)
+        .Method("FullReveal", &SpotlightReveal::FullReveal)
+        .Method("AnimateReveal", &SpotlightReveal::AnimateReveal)
+        .Method("RevealPulseIn", &SpotlightReveal::RevealPulseIn)
+        .Method("RevealPulseOut", &SpotlightReveal::RevealPulseOut);
+}
+
+template <class F>
+void SpotlightReveal::ForEachMaterial(F&& f) {
+    for (const auto& renderer : renderers)
+        if (renderer)
+            for (engine::Material* material : renderer->materials())
+                if (material)
+                    f(*material);
+}
+
+void SpotlightReveal::OnEnable() {
+    if (!mainCam)
+        if (engine::Camera* camera = engine::Camera::main())
+            mainCam = &camera->transform();
+    totalReveal = false;
+}
+
+void SpotlightReveal::Update() {
+    if (totalReveal || !mainCam)
+        return;
+    const engine::Vector4 position = Direction(mainCam->position());
+    const engine::Vector4 direction = Direction(mainCam->forward());
+    ForEachMaterial([&](engine::Material& m) {
+        m.SetVector("_SpotlightPosition", position);
+        m.SetVector("_SpotlightDirection", direction);
+        m.SetFloat("_SpotlightAngle", spotAreaAngle);
+        m.SetFloat("_SpotlightRange", spotAreaRange);
+    });
+}
+
+void SpotlightReveal::FullReveal() {
+    totalReveal = true;
+    angleBeforeReveal = spotAreaAngle;
+    rangeBeforeReveal = spotAreaRange;
+    ForEachMaterial([](engine::Material& m) { m.EnableKeyword("_REVEAL"); });
+}
+
+void SpotlightReveal::AnimateReveal(float value) {
+    const float v = Fraction(value);
+    const float angle = angleBeforeReveal + v * (kFullReveal - angleBeforeReveal);
+    const float range = rangeBeforeReveal + v * (kFullReveal - rangeBeforeReveal);
+    ForEachMaterial([&](engine::Material& m) {
+        m.SetFloat("_SpotlightAngle", angle);
+        m.SetFloat("_SpotlightRange", range);
+    });
+}
+
+void SpotlightReveal::RevealPulseIn(float value) {
+    const float alpha = minAlpha + Fraction(value) * (pulseAlpha - minAlpha);
+    ForEachMaterial([&](engine::Material& m) { m.SetFloat("_MinimumAlpha", alpha); });
+}
+
+void SpotlightReveal::RevealPulseOut(float value) {
+    const float alpha = pulseAlpha + Fraction(value) * (minAlpha - pulseAlpha);
+    ForEachMaterial([&](engine::Material& m) { m.SetFloat("_MinimumAlpha", alpha); });
+}
+
+} // namespace Tovik::Effects
