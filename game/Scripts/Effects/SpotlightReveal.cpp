@@ -91,4 +91,17 @@ void SpotlightReveal::RevealPulseOut(float value) {
     ForEachMaterial([&](engine::Material& m) { m.SetFloat("_MinimumAlpha", alpha); });
 }
 
+float SpotlightReveal::AlphaAt(const engine::Material& material, engine::Vector3 point) {
+    const engine::Vector4 from = material.GetVector("_SpotlightPosition");
+    const engine::Vector4 axis = material.GetVector("_SpotlightDirection");
+    const engine::Vector3 toPoint = point - engine::Vector3(from.x, from.y, from.z);
+    const float distance = toPoint.Magnitude();
+    bool inside = distance <= material.GetFloat("_SpotlightRange");
+    if (inside && distance > 1e-5f) {
+        const float off = engine::Vector3::Angle(engine::Vector3(axis.x, axis.y, axis.z), toPoint);
+        inside = off <= material.GetFloat("_SpotlightAngle");
+    }
+    return inside ? 1.0f : material.GetFloat("_MinimumAlpha");
+}
+
 } // namespace Tovik::Effects

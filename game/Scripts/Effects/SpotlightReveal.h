@@ -10,10 +10,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/math/Vector3.h"
 
 #include <vector>
 
 namespace engine {
+class Material;
 class Renderer;
 class Transform;
 class TypeRegistry;
@@ -52,6 +54,11 @@ public:
     void RevealPulseIn(float value);
     /// "_MinimumAlpha" from pulseAlpha towards minAlpha by the fraction `value`.
     void RevealPulseOut(float value);
+
+    /// The opacity a reveal material gives at `point` (world): 1 inside its cone (no farther than
+    /// "_SpotlightRange" from "_SpotlightPosition", and no more than "_SpotlightAngle" degrees off
+    /// "_SpotlightDirection"), "_MinimumAlpha" outside it. The shaders of these materials follow it.
+    static float AlphaAt(const engine::Material& material, engine::Vector3 point);
 
     void OnEnable() override;
     void Update() override;

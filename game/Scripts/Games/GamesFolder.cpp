@@ -7,6 +7,7 @@
 #include "game/Scripts/Games/GamePhase.h"
 #include "game/Scripts/Games/GamePortal.h"
 #include "game/Scripts/Games/GameUI.h"
+#include "game/Scripts/Games/GhostShip/SetWavePosition.h"
 #include "game/Scripts/Games/UnmarkedDoors/CirclePositions.h"
 #include "game/Scripts/Games/UnmarkedDoors/DoorMaterialSetter.h"
 #include "game/Scripts/Games/UnmarkedDoors/OnDoorTap.h"
@@ -26,4 +27,5 @@ void RegisterGamesFolder(engine::TypeRegistry& registry) {
     DoorMaterialSetter::Register(registry);
     SetClipBox::Register(registry);
     CirclePositions::Register(registry);
+    SetWavePosition::Register(registry);
 }
