@@ -7,6 +7,7 @@
 #include "game/Scripts/Games/GamePhase.h"
 #include "game/Scripts/Games/GamePortal.h"
 #include "game/Scripts/Games/GameUI.h"
+#include "game/Scripts/Games/GhostShip/GhostShipManager.h"
 #include "game/Scripts/Games/GhostShip/SetWavePosition.h"
 #include "game/Scripts/Games/UnmarkedDoors/CirclePositions.h"
 #include "game/Scripts/Games/UnmarkedDoors/DoorMaterialSetter.h"
@@ -27,5 +28,6 @@ void RegisterGamesFolder(engine::TypeRegistry& registry) {
     DoorMaterialSetter::Register(registry);
     SetClipBox::Register(registry);
     CirclePositions::Register(registry);
+    GhostShipManager::Register(registry);
     SetWavePosition::Register(registry);
 }
