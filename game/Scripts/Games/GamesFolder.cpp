@@ -2,6 +2,9 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/Scripts/Games/Banishable.h"
+#include "game/Scripts/Games/BurialGround/BurialgroundManager.h"
+#include "game/Scripts/Games/BurialGround/ParticleCollisionBanish.h"
+#include "game/Scripts/Games/BurialGround/SonicBlaster.h"
 #include "game/Scripts/Games/GameInstruction.h"
 #include "game/Scripts/Games/GameManager.h"
 #include "game/Scripts/Games/GamePhase.h"
@@ -30,4 +33,7 @@ void RegisterGamesFolder(engine::TypeRegistry& registry) {
     CirclePositions::Register(registry);
     GhostShipManager::Register(registry);
     SetWavePosition::Register(registry);
+    BurialgroundManager::Register(registry);
+    SonicBlaster::Register(registry);
+    ParticleCollisionBanish::Register(registry);
 }
