@@ -6,8 +6,10 @@
 #include "game/PopUp.h"
 #include "game/Scripts/ARSession/ARSessionFolder.h"
 #include "game/Scripts/AI/AIFolder.h"
+#include "game/Scripts/Beam/BeamFolder.h"
 #include "game/Scripts/Collectables/CollectablesFolder.h"
 #include "game/Scripts/DataAssets/DataAssetsFolder.h"
+#include "game/Scripts/Effects/EffectsFolder.h"
 #include "game/Scripts/Games/GamesFolder.h"
 #include "game/Scripts/Games/Spirits/SpiritsFolder.h"
 #include "game/Scripts/Managers/ManagersFolder.h"
@@ -29,6 +31,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     DelayedRenderEnabled::Register(registry);
     RegisterScriptsFolder(registry);
     RegisterAIFolder(registry);
+    RegisterBeamFolder(registry);
+    RegisterEffectsFolder(registry);
     RegisterCollectablesFolder(registry);
     RegisterARSessionFolder(registry);
     RegisterDataAssetsFolder(registry);

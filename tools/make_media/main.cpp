@@ -404,6 +404,33 @@ std::vector<CreatureSound> CreatureSounds() {
     };
 }
 
+/// The beam weapon's three sounds and the ghost ship crew's voices. The loop holds whole cycles of
+/// every partial and of its wobble, so it joins itself without a click.
+std::vector<CreatureSound> BeamAndCrewSounds() {
+    auto tone = [](double length, double from, double to, double attack, double release, bool loop) {
+        std::vector<double> s = Silence(length);
+        double phase = 0;
+        for (size_t i = 0; i < s.size(); ++i) {
+            const double t = static_cast<double>(i) / kRate;
+            const double f = from + (to - from) * t / length + 8.0 * std::sin(2 * kPi * 6.0 * t);
+            phase += 2 * kPi * f / kRate;
+            const double body = std::sin(phase) + 0.45 * std::sin(2 * phase) + 0.2 * std::sin(3 * phase);
+            s[i] = (loop ? 1.0 : Envelope(t, length, attack, release)) * body;
+        }
+        Normalise(s, kPeak);
+        return s;
+    };
+    return {
+        {"BeamStart.wav", tone(0.35, 180, 620, 0.02, 0.1, false)},
+        {"BeamLoop.wav", tone(1.0, 620, 620, 0, 0, true)},
+        {"BeamStop.wav", tone(0.4, 620, 150, 0.01, 0.3, false)},
+        {"PirateGroan1.wav", Voice(1.1, 85, 60, 400, 900, 181)},
+        {"PirateGroan2.wav", Voice(0.9, 100, 70, 430, 1000, 191)},
+        {"BoneCrack.wav", Rattle(0.25, 120, 193)},
+        {"CrewAwake.wav", Rattle(0.7, 35, 197)},
+    };
+}
+
 bool WriteWav(const fs::path& path, const std::vector<double>& samples, std::string& error) {
     std::vector<uint8_t> bytes;
     auto put16 = [&bytes](uint32_t v) {
@@ -861,6 +888,8 @@ int main(int argc, char** argv) {
               WriteGltf(out, "Lantern", Lantern(), error);
     const std::vector<CreatureSound> creatureSounds = CreatureSounds();
     for (const CreatureSound& sound : creatureSounds)
+        ok = ok && WriteWav(out / sound.file, sound.samples, error);
+    for (const CreatureSound& sound : BeamAndCrewSounds())
         ok = ok && WriteWav(out / sound.file, sound.samples, error);
     std::vector<fs::path> experiences;
     for (const auto& entry : fs::directory_iterator(content / "data" / "experiences", ec))
