@@ -10,6 +10,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/device/SettingsStore.h"
 #include "engine/ui/UiText.h"
+#include "game/Scripts/AI/RoamingAI.h"
 #include "game/Scripts/Games/Banishable.h"
 #include "game/Scripts/Games/Spirits/BanishingGameManager.h"
 #include "game/Scripts/Games/Spirits/BellRinging.h"
@@ -100,14 +101,25 @@ protected:
         }
         return done();
     }
-    /// Banishes a released creature and waits for its arrival (the counter changes).
+    /// Banishes a released creature once it roams, as a tap does, and waits for its arrival (the
+    /// counter changes).
     void ReturnOne(const std::vector<Banishable*>& creatures) {
         Banishable* b = FirstOut(creatures);
         ASSERT_TRUE(b) << "no creature out";
+        Banish(b);
         const std::string before = Counter();
-        b->Banish();
         ASSERT_TRUE(RunUntil([&] { return b->banished; })) << b->gameObject().name() << " never arrived";
         EXPECT_NE(Counter(), before);
+    }
+
+    /// Waits until the creature roams, then banishes it.
+    void Banish(Banishable* b) {
+        auto* ai = b->gameObject().GetComponent<RoamingAI>();
+        ASSERT_TRUE(ai);
+        ASSERT_TRUE(RunUntil([&] { return ai->state == RoamingAI::State::Roaming; }, 6))
+            << b->gameObject().name() << " never roamed";
+        ai->BanishNow();
+        ASSERT_EQ(ai->state, RoamingAI::State::Banished);
     }
 
     ContentLibrary library{types};
@@ -252,7 +264,7 @@ TEST_F(Doppelganger, TheDoppelgangersArrivalAtThePortalEndsTheGame) {
     ASSERT_TRUE(double_);
     EXPECT_EQ(Object("World/Figures/Doppelganger/Body/BlobShadow"), nullptr);
     EXPECT_NE(Object("World/Figures/Reflection_A/Body/BlobShadow"), nullptr);
-    double_->Banish();
+    Banish(double_);
     ASSERT_TRUE(RunUntil([&] { return double_->banished; }));
     EXPECT_EQ(manager->gamePhase, GamePhase::End);
     EXPECT_EQ(SettingsStore::GetString("experience:8"), "True");

@@ -322,7 +322,7 @@ def creature(name, oid, pos, yaw, controller, body_parts, voice, roaming=None, b
         sounds,
     ]
     if HAS_LOOK_AT:
-        components.append(comp("LookAt", {"head": ref(oid + "Head"), "lookAtCoolTime": 0.2, "lookAtHeatTime": 0.2,
+        components.append(comp("LookAt", {"head": ref(oid + "Head"), "lookAtCoolTime": 0.2, "lookAtHeatTime": 0.2, "lookAtMainCamera": True,
                                           "looking": True}))
     for part in body_parts:
         if part["name"] == "Head":
