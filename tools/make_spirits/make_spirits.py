@@ -205,7 +205,10 @@ def portal_object(exp, pos):
 
 def canvas_object(exp, counter_text, cards, toolbar_counter=True):
     _, canvas = doors_parts()
-    c = retarget(copy.deepcopy(canvas), exp)
+    canvas = copy.deepcopy(canvas)
+    # The doors' cards are not copied: the experience's own take their place.
+    next(x for x in canvas["components"] if x["type"] == "GameUI")["fields"]["phaseInstructions"] = []
+    c = retarget(canvas, exp)
     ui = next(x for x in c["components"] if x["type"] == "GameUI")
     ui["fields"]["phaseInstructions"] = [{"instructions": cards[0]}, {"instructions": cards[1]}, {"instructions": []}]
     ui["fields"]["showEndScreenLookAtPortal"] = True
