@@ -6,9 +6,12 @@
 #include "game/PopUp.h"
 #include "game/Scripts/ARSession/ARSessionFolder.h"
 #include "game/Scripts/AI/AIFolder.h"
+#include "game/Scripts/Beam/BeamFolder.h"
 #include "game/Scripts/Collectables/CollectablesFolder.h"
 #include "game/Scripts/DataAssets/DataAssetsFolder.h"
+#include "game/Scripts/Effects/EffectsFolder.h"
 #include "game/Scripts/Games/GamesFolder.h"
+#include "game/Scripts/Games/Spirits/SpiritsFolder.h"
 #include "game/Scripts/Managers/ManagersFolder.h"
 #include "game/Scripts/Map/Cameras/MapCameras.h"
 #include "game/Scripts/Map/MapFolder.h"
@@ -28,10 +31,13 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     DelayedRenderEnabled::Register(registry);
     RegisterScriptsFolder(registry);
     RegisterAIFolder(registry);
+    RegisterBeamFolder(registry);
+    RegisterEffectsFolder(registry);
     RegisterCollectablesFolder(registry);
     RegisterARSessionFolder(registry);
     RegisterDataAssetsFolder(registry);
     RegisterGamesFolder(registry);
+    RegisterSpiritsFolder(registry);
     RegisterManagersFolder(registry);
     RegisterMapCameras(registry);
     RegisterMapFolder(registry);

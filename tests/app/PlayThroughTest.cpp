@@ -63,6 +63,17 @@ TEST(PlayThrough, TheMainRoadPlaysTheDoorsToTheEndAndViewsTheirRewardFromTheProg
     EXPECT_NE(out.find("Loading as collectable."), std::string::npos);
 }
 
+TEST(PlayThrough, ThePhantomBellsArePlacedOnTheFloorAndEveryRingerIsReturnedThroughThePortal) {
+    testing_support::TempFolder phone;
+    std::string out, err;
+    ASSERT_EQ(RunScript("phantom-bells.txt", phone, out, err), 0) << err << out;
+    size_t taps = 0;
+    for (size_t at = out.find("Banishing now!!!!"); at != std::string::npos;
+         at = out.find("Banishing now!!!!", at + 1))
+        ++taps;
+    EXPECT_EQ(taps, 6u);
+}
+
 TEST(PlayThrough, ANewPhoneWalksToTheDoorsScansTheFloorAndPlacesThemWithATap) {
     testing_support::TempFolder phone;
     std::string out, err;

@@ -382,6 +382,24 @@ std::vector<CreatureSound> CreatureSounds() {
         {"DoorKnock.wav", Knocks(2, 0.3, 95, 149)},
         {"BellsAwake.wav", Bell(1.5, 523.25, {1.0, 2.0, 2.76, 5.4}, 2.0, 1, 0)},
         {"BellToll.wav", Bell(1.5, 392.0, {1.0, 2.0, 2.76, 5.4}, 1.6, 1, 0)},
+        // The spirit-banishing experiences: the belfry's two ringings and each kind of creature's voice.
+        {"BellToll4s.wav", Bell(4.0, 392.0, {1.0, 2.0, 2.76, 5.4}, 1.2, 3, 1.3)},
+        {"BellToll10s.wav", Bell(10.0, 349.2, {1.0, 2.0, 2.76, 5.4}, 1.0, 7, 1.4)},
+        {"RingerAwake.wav", Bell(0.9, 1046.5, {1.0, 2.4, 3.9}, 5.0, 4, 0.14)},
+        {"RingerMoan1.wav", Voice(1.3, 130, 95, 420, 900, 181)},
+        {"RingerMoan2.wav", Voice(1.1, 150, 120, 380, 1000, 191)},
+        {"RingerHit.wav", Bell(0.6, 880.0, {1.0, 2.76}, 9.0, 1, 0)},
+        {"ShadowRise.wav", Breath(1.2, 900, 1.5, 1, 193)},
+        {"ShadowHiss1.wav", Breath(0.8, 4200, 2, 2, 197)},
+        {"ShadowHiss2.wav", Breath(1.0, 3000, 1.2, 1, 199)},
+        {"ShadowHit.wav", Breath(0.4, 1500, 3, 1, 211)},
+        {"SoulAwake.wav", Hum(1.0, 262, 330, 0.3)},
+        {"SoulSigh1.wav", Voice(1.2, 240, 180, 700, 1800, 223)},
+        {"SoulSigh2.wav", Voice(1.0, 260, 220, 650, 1600, 227)},
+        {"SoulHit.wav", Hum(0.5, 392, 523, 0.6)},
+        {"FigureAwake.wav", Voice(0.8, 110, 140, 500, 1300, 229)},
+        {"FigureMurmur1.wav", Voice(1.0, 120, 105, 520, 1250, 233)},
+        {"FigureMurmur2.wav", Voice(0.9, 125, 115, 480, 1350, 239)},
         {"ShadowAwake.wav", Breath(0.9, 2600, 2, 1, 151)},
         {"ShadowWhisper.wav", Breath(1.0, 3400, 1.5, 3, 157)},
         {"ShipAwake.wav", Rattle(0.8, 40, 163)},
@@ -390,6 +408,33 @@ std::vector<CreatureSound> CreatureSounds() {
         {"MirrorHum.wav", Hum(1.2, 440, 415, 0.5)},
         {"WitchAwake.wav", Voice(0.8, 180, 130, 600, 1700, 173)},
         {"StrictCough.wav", Cough(2, 0.28, 179)},
+    };
+}
+
+/// The beam weapon's three sounds and the ghost ship crew's voices. The loop holds whole cycles of
+/// every partial and of its wobble, so it joins itself without a click.
+std::vector<CreatureSound> BeamAndCrewSounds() {
+    auto tone = [](double length, double from, double to, double attack, double release, bool loop) {
+        std::vector<double> s = Silence(length);
+        double phase = 0;
+        for (size_t i = 0; i < s.size(); ++i) {
+            const double t = static_cast<double>(i) / kRate;
+            const double f = from + (to - from) * t / length + 8.0 * std::sin(2 * kPi * 6.0 * t);
+            phase += 2 * kPi * f / kRate;
+            const double body = std::sin(phase) + 0.45 * std::sin(2 * phase) + 0.2 * std::sin(3 * phase);
+            s[i] = (loop ? 1.0 : Envelope(t, length, attack, release)) * body;
+        }
+        Normalise(s, kPeak);
+        return s;
+    };
+    return {
+        {"BeamStart.wav", tone(0.35, 180, 620, 0.02, 0.1, false)},
+        {"BeamLoop.wav", tone(1.0, 620, 620, 0, 0, true)},
+        {"BeamStop.wav", tone(0.4, 620, 150, 0.01, 0.3, false)},
+        {"PirateGroan1.wav", Voice(1.1, 85, 60, 400, 900, 181)},
+        {"PirateGroan2.wav", Voice(0.9, 100, 70, 430, 1000, 191)},
+        {"BoneCrack.wav", Rattle(0.25, 120, 193)},
+        {"CrewAwake.wav", Rattle(0.7, 35, 197)},
     };
 }
 
@@ -850,6 +895,8 @@ int main(int argc, char** argv) {
               WriteGltf(out, "Lantern", Lantern(), error);
     const std::vector<CreatureSound> creatureSounds = CreatureSounds();
     for (const CreatureSound& sound : creatureSounds)
+        ok = ok && WriteWav(out / sound.file, sound.samples, error);
+    for (const CreatureSound& sound : BeamAndCrewSounds())
         ok = ok && WriteWav(out / sound.file, sound.samples, error);
     std::vector<fs::path> experiences;
     for (const auto& entry : fs::directory_iterator(content / "data" / "experiences", ec))

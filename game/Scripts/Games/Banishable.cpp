@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "game/Scripts/Games/GamePortal.h"
@@ -26,11 +27,16 @@ void Banishable::Register(engine::TypeRegistry& r) {
         .Field("clickBanish", &Banishable::clickBanish)
         .Field("banished", &Banishable::banished)
         .Field("distance", &Banishable::distance)
+        .Field("banishHealth", &Banishable::banishHealth)
+        .Field("damgeTaken", &Banishable::damgeTaken)
+        .Field("banishDamageCooldown", &Banishable::banishDamageCooldown)
+        .Field("damageCooldown", &Banishable::damageCooldown)
         .Field("OnBanishStart", &Banishable::OnBanishStart)
         .Field("OnBanish", &Banishable::OnBanish)
         .Field("OnBeforeBanish", &Banishable::OnBeforeBanish)
         .Method("Banish", &Banishable::Banish)
-        .Method("HideObject", &Banishable::HideObject);
+        .Method("HideObject", &Banishable::HideObject)
+        .Method("DoBanishDamage", &Banishable::DoBanishDamage);
 }
 
 void Banishable::Banish() {
@@ -58,6 +64,41 @@ void Banishable::Banish() {
 void Banishable::HideObject() {
     if (objectToDisable)
         objectToDisable->SetActive(false);
+}
+
+void Banishable::DoBanishDamage() {
+    if (damageCooldown > 0 || banishHealth <= 0)
+        return;
+    banishHealth += damgeTaken;
+    if (auto* animator = gameObject().GetComponent<engine::Animator>())
+        animator->SetTrigger("damage");
+    else
+        engine::Log::Error(gameObject().name() + " was hit but has no animator to show it.");
+    if (banishHealth <= 0)
+        BanishWornDown();
+    damageCooldown = banishDamageCooldown;
+}
+
+void Banishable::Update() {
+    if (damageCooldown > 0) {
+        damageCooldown -= engine::Time::DeltaTime();
+        return;
+    }
+    if (banishHealth <= 0 && !banished)
+        BanishWornDown();
+}
+
+void Banishable::BanishWornDown() {
+    // The creature behaviour is looked up by its registered name: it lives beside this component on
+    // the creature, and its banish request acts only while the creature roams.
+    for (engine::Component* c : gameObject().components())
+        if (c->TypeName() == "RoamingAI") {
+            gameObject().SendMessage("BanishNow");
+            return;
+        }
+    if (!reportedNoRoamer_)
+        engine::Log::Error(gameObject().name() + " is worn down but has no RoamingAI to banish it.");
+    reportedNoRoamer_ = true;
 }
 
 void Banishable::OnPointerDown(const engine::WorldPointerEventData&) {

@@ -7,6 +7,12 @@
 // is, at whose end the creature is handed to GamePortal::instance and OnBeforeBanish is raised; at
 // 2.5 s a flight of moveToPortalDuration seconds to where the portal was at the call. The moves are
 // tweens of the creature's transform, so they end with it.
+//
+// Health: each DoBanishDamage (a beam hit) adds damgeTaken to banishHealth, at most once per
+// banishDamageCooldown seconds of game time; the hit sets the animator's trigger "damage". Once the
+// health is gone the creature's RoamingAI is asked to banish it, on the hit and then each frame after
+// the cool-down until `banished` is set; that request acts only while the creature roams, so one worn
+// down while it was getting up goes in its first roaming frame. Health is never restored.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -43,6 +49,14 @@ public:
     bool banished = false;
     /// Distance to the portal, written each frame while the portal draws the creature in.
     float distance = 0;
+    /// Health that beam hits wear down.
+    float banishHealth = 100;
+    /// Added to banishHealth per hit (four hits from 100).
+    float damgeTaken = -25;
+    /// Least time between two hits, seconds.
+    float banishDamageCooldown = 1;
+    /// Seconds left until the next hit counts; counted down each frame.
+    float damageCooldown = 0;
     /// Raised when the banish begins.
     engine::Event<> OnBanishStart;
     /// Raised by the portal when the creature arrives.
@@ -54,8 +68,19 @@ public:
     void Banish();
     /// Hides objectToDisable.
     void HideObject();
+    /// One beam hit: only while the cool-down has run out and health is left. A creature without an
+    /// animator or a RoamingAI logs an error for the step that needs it and skips that step.
+    void DoBanishDamage();
+
+    void Update() override;
 
     void OnPointerDown(const engine::WorldPointerEventData& data) override;
+
+private:
+    /// Asks the creature's RoamingAI to banish it now.
+    void BanishWornDown();
+
+    bool reportedNoRoamer_ = false; // the per-frame request logs its missing RoamingAI once
 };
 
 } // namespace Tovik::Games

@@ -10,6 +10,8 @@
 #include "game/Scripts/Games/GamePhase.h"
 #include "game/Scripts/Games/GamePortal.h"
 #include "game/Scripts/Games/GameUI.h"
+#include "game/Scripts/Games/GhostShip/GhostShipManager.h"
+#include "game/Scripts/Games/GhostShip/SetWavePosition.h"
 #include "game/Scripts/Games/UnmarkedDoors/CirclePositions.h"
 #include "game/Scripts/Games/UnmarkedDoors/DoorMaterialSetter.h"
 #include "game/Scripts/Games/UnmarkedDoors/OnDoorTap.h"
@@ -29,6 +31,8 @@ void RegisterGamesFolder(engine::TypeRegistry& registry) {
     DoorMaterialSetter::Register(registry);
     SetClipBox::Register(registry);
     CirclePositions::Register(registry);
+    GhostShipManager::Register(registry);
+    SetWavePosition::Register(registry);
     BurialgroundManager::Register(registry);
     SonicBlaster::Register(registry);
     ParticleCollisionBanish::Register(registry);
