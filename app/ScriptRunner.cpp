@@ -6,6 +6,11 @@
 #include "engine/core/TextFormat.h"
 #include "engine/device/AppInfo.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiQuery.h"
 
@@ -60,13 +65,42 @@ ScriptRunner::ScriptRunner(engine::Engine& engine, float frameTime) : engine_(en
     sink_ = engine::Log::AddSink(
         [this](const engine::LogEntry& e) { logLines_.push_back(engine::Log::OneLine(e)); });
     for (auto table : {TimeCommands, CheckCommands, InputCommands, GestureCommands, DeviceCommands,
-                       LocationCommands, ArCommands, SettingsCommands})
+                       LocationCommands, ArCommands, CreatureCommands, SettingsCommands})
         for (ScriptCommand& command : table())
             Define(std::move(command));
 }
 
 ScriptRunner::~ScriptRunner() {
     engine::Log::RemoveSink(sink_);
+}
+
+// Taps the centre of `go`'s collider as the main camera shows it, after checking that the collider is
+/// the first thing a ray through that point meets.
+std::optional<std::string> ScriptRunner::TapCollider(engine::GameObject& go, const std::string& what) {
+    auto* collider = go.GetComponent<engine::Collider>();
+    if (!collider || !collider->isActiveAndEnabled())
+        return what + " has no enabled collider";
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera)
+        return std::string("there is no main camera to tap through");
+    const engine::Vector3 at = camera->WorldToScreenPoint(collider->bounds().center);
+    if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > static_cast<float>(engine::Screen::width()) ||
+        at.y > static_cast<float>(engine::Screen::height()))
+        return what + " is not on screen";
+    const engine::Vector2 point(at.x, at.y);
+    engine::RaycastHit hit;
+    if (!engine::Physics::ScreenRaycast(*camera, point, hit))
+        return "the ray through the centre of " + what + " hits nothing";
+    if (hit.collider.Get() != collider) {
+        const engine::GameObject* first = hit.gameObject();
+        return "the ray through the centre of " + what + " hits \"" +
+               (first ? first->name() : std::string("?")) + "\" first";
+    }
+    engine::Input::Feed().TouchDown(0, point);
+    Frame();
+    engine::Input::Feed().TouchUp(0, point);
+    Frame();
+    return std::nullopt;
 }
 
 void ScriptRunner::Define(ScriptCommand command) {

@@ -64,6 +64,9 @@ public:
     /// Presses and releases at the centre of `target` on screen (two frames), when nothing covers it
     /// there; `what` names it in the error.
     std::optional<std::string> Click(engine::GameObject& target, const std::string& what);
+    /// Taps (two frames) the centre of `target`'s collider as the main camera shows it, after checking
+    /// that the collider is on screen and the first thing a ray through that point meets.
+    std::optional<std::string> TapCollider(engine::GameObject& target, const std::string& what);
     /// Every log line written since the script started.
     const std::vector<std::string>& LogLines() const { return logLines_; }
     /// True when a log line written since the script started contains `text`.

@@ -7,12 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/device/AppInfo.h"
 #include "engine/ui/UiText.h"
-#include "game/Scripts/AI/RoamingAI.h"
 #include "game/Scripts/DataAssets/ARExperience.h"
 #include "game/Scripts/UI/ARExperienceIcon.h"
-
-#include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -69,32 +65,6 @@ std::vector<ScriptCommand> CheckCommands() {
                      if (engine::Time::GameTimeAsDouble() - start >= limit || i >= cap)
                          return "\"" + path + "\" was not " + (want ? "active" : "inactive") + " within " +
                                 engine::TextFormat::ToText(limit) + " s";
-                     run.Frame();
-                 }
-             };
-         }},
-        {"wait-ai-state", "\"PATH\" Inactive|GettingUp|Roaming|Banished|Hidden [S]",
-         [](ScriptArgs& a) -> Step {
-             const std::string path = a.Text();
-             const std::string name = a.Choice({"Inactive", "GettingUp", "Roaming", "Banished", "Hidden"});
-             const std::vector<std::string> names{"Inactive", "GettingUp", "Roaming", "Banished", "Hidden"};
-             const auto found = std::find(names.begin(), names.end(), name);
-             const auto want = static_cast<RoamingAI::State>(found - names.begin());
-             const float limit = a.More() ? a.Seconds() : 20.0f;
-             return [path, name, want, limit](ScriptRunner& run) -> Result {
-                 const double start = engine::Time::GameTimeAsDouble();
-                 const long cap = FrameCap(limit, run.FrameTime());
-                 for (long i = 0;; ++i) {
-                     engine::GameObject* go = ScriptRunner::FindObject(path, false);
-                     RoamingAI* ai = go ? go->GetComponent<RoamingAI>() : nullptr;
-                     if (ai && ai->state == want)
-                         return std::nullopt;
-                     if (engine::AppInfo::QuitRequested())
-                         return "the game quit before \"" + path + "\" was " + name;
-                     if (engine::Time::GameTimeAsDouble() - start >= limit || i >= cap)
-                         return "\"" + path + "\" was not " + name + " within " +
-                                engine::TextFormat::ToText(limit) + " s" +
-                                (go ? (ai ? "" : " (it has no RoamingAI)") : " (it is not active)");
                      run.Frame();
                  }
              };

@@ -88,35 +88,6 @@ ScriptCommand MouseCommand(const char* name, bool down) {
             }};
 }
 
-/// Taps the centre of `go`'s collider as the main camera shows it, after checking that the collider is
-/// the first thing a ray through that point meets.
-Result TapCollider(ScriptRunner& run, engine::GameObject& go, const std::string& what) {
-    auto* collider = go.GetComponent<engine::Collider>();
-    if (!collider || !collider->isActiveAndEnabled())
-        return what + " has no enabled collider";
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera)
-        return std::string("there is no main camera to tap through");
-    const engine::Vector3 at = camera->WorldToScreenPoint(collider->bounds().center);
-    if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > static_cast<float>(engine::Screen::width()) ||
-        at.y > static_cast<float>(engine::Screen::height()))
-        return what + " is not on screen";
-    const Vector2 point(at.x, at.y);
-    engine::RaycastHit hit;
-    if (!engine::Physics::ScreenRaycast(*camera, point, hit))
-        return "the ray through the centre of " + what + " hits nothing";
-    if (hit.collider.Get() != collider) {
-        const engine::GameObject* first = hit.gameObject();
-        return "the ray through the centre of " + what + " hits \"" +
-               (first ? first->name() : std::string("?")) + "\" first";
-    }
-    Input::Feed().TouchDown(0, point);
-    run.Frame();
-    Input::Feed().TouchUp(0, point);
-    run.Frame();
-    return std::nullopt;
-}
-
 } // namespace
 
 std::vector<ScriptCommand> InputCommands() {
@@ -147,7 +118,7 @@ std::vector<ScriptCommand> InputCommands() {
                  engine::GameObject* go = ScriptRunner::FindObject(path, false);
                  if (!go)
                      return "there is no active object \"" + path + "\"";
-                 return TapCollider(run, *go, "\"" + path + "\"");
+                 return run.TapCollider(*go, "\"" + path + "\"");
              };
          }},
         {"tap-marker", "\"NAME\"",
@@ -156,7 +127,7 @@ std::vector<ScriptCommand> InputCommands() {
                  for (auto* icon : engine::Engine::FindObjectsByType<Tovik::AR::ARExperienceIcon>()) {
                      const auto* experience = icon->associatedExperience.Get();
                      if (experience && experience->experienceName == name)
-                         return TapCollider(run, icon->gameObject(), "the marker of \"" + name + "\"");
+                         return run.TapCollider(icon->gameObject(), "the marker of \"" + name + "\"");
                  }
                  return "there is no active marker of \"" + name + "\"";
              };
