@@ -60,7 +60,7 @@ ScriptRunner::ScriptRunner(engine::Engine& engine, float frameTime) : engine_(en
     sink_ = engine::Log::AddSink(
         [this](const engine::LogEntry& e) { logLines_.push_back(engine::Log::OneLine(e)); });
     for (auto table : {TimeCommands, CheckCommands, InputCommands, GestureCommands, DeviceCommands,
-                       LocationCommands, ArCommands, SettingsCommands})
+                       LocationCommands, ArCommands, FieldCommands, SettingsCommands})
         for (ScriptCommand& command : table())
             Define(std::move(command));
 }

@@ -47,5 +47,7 @@ std::vector<ScriptCommand> DeviceCommands();
 std::vector<ScriptCommand> LocationCommands();
 /// The simulated AR device: cam-pose, sweep, cam-track, cam-move, lose-tracking.
 std::vector<ScriptCommand> ArCommands();
+/// Components' numbers: wait-field, cam-track-child.
+std::vector<ScriptCommand> FieldCommands();
 /// The settings store: expect-setting, expect-no-setting, set-setting, set-setting-int, set-setting-float.
 std::vector<ScriptCommand> SettingsCommands();
