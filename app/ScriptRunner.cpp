@@ -65,7 +65,7 @@ ScriptRunner::ScriptRunner(engine::Engine& engine, float frameTime) : engine_(en
     sink_ = engine::Log::AddSink(
         [this](const engine::LogEntry& e) { logLines_.push_back(engine::Log::OneLine(e)); });
     for (auto table : {TimeCommands, CheckCommands, InputCommands, GestureCommands, DeviceCommands,
-                       LocationCommands, ArCommands, CreatureCommands, SettingsCommands})
+                       LocationCommands, ArCommands, CreatureCommands, FieldCommands, SettingsCommands})
         for (ScriptCommand& command : table())
             Define(std::move(command));
 }

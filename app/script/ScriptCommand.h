@@ -49,5 +49,7 @@ std::vector<ScriptCommand> LocationCommands();
 std::vector<ScriptCommand> ArCommands();
 /// The AR games' creatures: wait-ai-state, banish-roaming.
 std::vector<ScriptCommand> CreatureCommands();
+/// Components' numbers: wait-field, cam-track-child.
+std::vector<ScriptCommand> FieldCommands();
 /// The settings store: expect-setting, expect-no-setting, set-setting, set-setting-int, set-setting-float.
 std::vector<ScriptCommand> SettingsCommands();

@@ -96,4 +96,18 @@ TEST(PlayThrough, TheDeveloperMenuStartsAnExperienceWithoutTrackingAndClearsEver
     EXPECT_EQ(out.find("Tapped!"), std::string::npos) << "nothing to place by hand";
 }
 
+TEST(PlayThrough, TheGhostShipIsPlacedOnThePondAndItsCrewWornDownWithTheBeamOneByOne) {
+    testing_support::TempFolder phone;
+    std::string out, err;
+    ASSERT_EQ(RunScript("ghost-ship.txt", phone, out, err), 0) << err << out;
+    // Each pirate was banished once, by the beam alone.
+    size_t banished = 0;
+    for (size_t at = out.find("Banishing now!!!!"); at != std::string::npos;
+         at = out.find("Banishing now!!!!", at + 1))
+        ++banished;
+    EXPECT_EQ(banished, 5u);
+    EXPECT_LT(out.find("Instructions continue"), out.find("Banishing now!!!!"));
+    EXPECT_EQ(out.find("Warning: "), std::string::npos) << out;
+}
+
 } // namespace

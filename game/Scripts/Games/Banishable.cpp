@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
+#include "game/Scripts/AI/RoamingAI.h"
 #include "game/Scripts/Games/GamePortal.h"
 
 namespace Tovik::Games {
@@ -89,13 +90,10 @@ void Banishable::Update() {
 }
 
 void Banishable::BanishWornDown() {
-    // The creature behaviour is looked up by its registered name: it lives beside this component on
-    // the creature, and its banish request acts only while the creature roams.
-    for (engine::Component* c : gameObject().components())
-        if (c->TypeName() == "RoamingAI") {
-            gameObject().SendMessage("BanishNow");
-            return;
-        }
+    if (auto* roamer = gameObject().GetComponent<RoamingAI>()) {
+        roamer->BanishNow();
+        return;
+    }
     if (!reportedNoRoamer_)
         engine::Log::Error(gameObject().name() + " is worn down but has no RoamingAI to banish it.");
     reportedNoRoamer_ = true;
