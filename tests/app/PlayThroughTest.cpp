@@ -31,6 +31,14 @@ int RunScript(const std::string& script, const testing_support::TempFolder& phon
     return status;
 }
 
+/// How many times `text` stands in `out`.
+size_t Count(const std::string& out, const std::string& text) {
+    size_t count = 0;
+    for (size_t at = out.find(text); at != std::string::npos; at = out.find(text, at + 1))
+        ++count;
+    return count;
+}
+
 TEST(PlayThrough, FirstLaunchDownloadsEverythingAndASecondFindsItCached) {
     testing_support::TempFolder phone;
     std::string out, err;
@@ -55,11 +63,7 @@ TEST(PlayThrough, TheMainRoadPlaysTheDoorsToTheEndAndViewsTheirRewardFromTheProg
     std::string out, err;
     ASSERT_EQ(RunScript("main-road.txt", phone, out, err), 0) << err << out;
     // The completion was stored once, and the game placed once per visit of the AR scene.
-    size_t games = 0;
-    for (size_t at = out.find("Set GameManager instance"); at != std::string::npos;
-         at = out.find("Set GameManager instance", at + 1))
-        ++games;
-    EXPECT_EQ(games, 1u);
+    EXPECT_EQ(Count(out, "Set GameManager instance"), 1u);
     EXPECT_NE(out.find("Loading as collectable."), std::string::npos);
 }
 
@@ -67,11 +71,7 @@ TEST(PlayThrough, ThePhantomBellsArePlacedOnTheFloorAndEveryRingerIsReturnedThro
     testing_support::TempFolder phone;
     std::string out, err;
     ASSERT_EQ(RunScript("phantom-bells.txt", phone, out, err), 0) << err << out;
-    size_t taps = 0;
-    for (size_t at = out.find("Banishing now!!!!"); at != std::string::npos;
-         at = out.find("Banishing now!!!!", at + 1))
-        ++taps;
-    EXPECT_EQ(taps, 6u);
+    EXPECT_EQ(Count(out, "Banishing now!!!!"), 6u);
 }
 
 TEST(PlayThrough, ANewPhoneWalksToTheDoorsScansTheFloorAndPlacesThemWithATap) {
@@ -101,13 +101,40 @@ TEST(PlayThrough, TheGhostShipIsPlacedOnThePondAndItsCrewWornDownWithTheBeamOneB
     std::string out, err;
     ASSERT_EQ(RunScript("ghost-ship.txt", phone, out, err), 0) << err << out;
     // Each pirate was banished once, by the beam alone.
-    size_t banished = 0;
-    for (size_t at = out.find("Banishing now!!!!"); at != std::string::npos;
-         at = out.find("Banishing now!!!!", at + 1))
-        ++banished;
-    EXPECT_EQ(banished, 5u);
+    EXPECT_EQ(Count(out, "Banishing now!!!!"), 5u);
     EXPECT_LT(out.find("Instructions continue"), out.find("Banishing now!!!!"));
     EXPECT_EQ(out.find("Warning: "), std::string::npos) << out;
+}
+
+TEST(PlayThrough, TheBurialGroundIsFoundAtItsPlaceAndEightZombiesArePulsedBackThroughThePortal) {
+    testing_support::TempFolder phone;
+    std::string out, err;
+    ASSERT_EQ(RunScript("burial-ground.txt", phone, out, err), 0) << err << out;
+    // The place was recognised once and loaded once, with no plane to scan.
+    EXPECT_EQ(Count(out, "Loading Experience for ARLoaction: 0"), 1u);
+    EXPECT_EQ(Count(out, "Set GameManager instance"), 1u);
+    EXPECT_EQ(Count(out, "Tapped!"), 0u);
+    EXPECT_GE(Count(out, "Banishing now!!!!"), 8u);
+}
+
+TEST(PlayThrough, TheShadowPeopleAndTheWitchfinderAreReturnedOneByOne) {
+    struct Case {
+        const char* script;
+        size_t souls;
+    };
+    for (const Case& c : {Case{"shadow-people.txt", 5}, Case{"witchfinder.txt", 6}}) {
+        testing_support::TempFolder phone;
+        std::string out, err;
+        ASSERT_EQ(RunScript(c.script, phone, out, err), 0) << c.script << err << out;
+        EXPECT_EQ(Count(out, "Banishing now!!!!"), c.souls) << c.script;
+    }
+}
+
+TEST(PlayThrough, OnlyTheDoppelgangerOfTheThreeFiguresCanBeSentBack) {
+    testing_support::TempFolder phone;
+    std::string out, err;
+    ASSERT_EQ(RunScript("doppelganger.txt", phone, out, err), 0) << err << out;
+    EXPECT_EQ(Count(out, "Banishing now!!!!"), 1u);
 }
 
 } // namespace
