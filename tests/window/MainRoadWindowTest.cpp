@@ -1,0 +1,132 @@
+// The trail's main road in the window, as the headless play-through plays it (the same script, up to
+// the doors' end screen), with a picture at three points: the AR scene once the sweep has found the
+// floor (the camera image with the found plane over it), the doors placed and one of them aimed at from
+// the middle of their circle, and the end screen with the doors' reward awake on its pedestal.
+
+#include "tests/window/WindowRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::Picture;
+
+std::string Source() {
+    const char* dir = std::getenv("GRIMSHOLT_SOURCE_DIR");
+    return dir ? dir : ".";
+}
+
+/// Where a picture is taken: after the first line of the road that starts with `after` (and the
+/// `settle` commands), as `file`.
+struct Shot {
+    std::string after;
+    std::string settle;
+    std::string file;
+};
+
+/// The main road's script up to the line starting with `last` (which is kept), with the pictures of
+/// `shots` taken on the way; empty when a line named is not in the road.
+std::string RoadWithPictures(const std::vector<Shot>& shots, const std::string& last,
+                             const testing_support::TempFolder& folder) {
+    std::ifstream in(Source() + "/tests/app/scripts/main-road.txt");
+    std::string line, script;
+    size_t next = 0;
+    while (std::getline(in, line)) {
+        script += line + "\n";
+        if (next < shots.size() && line.rfind(shots[next].after, 0) == 0) {
+            script += shots[next].settle + "\nscreenshot \"" + folder.File(shots[next].file) + "\"\n";
+            ++next;
+        }
+        if (line.rfind(last, 0) == 0)
+            return next == shots.size() ? script : std::string();
+    }
+    return {};
+}
+
+/// How many pixels of the rows [y0, y1) (from the bottom) and the columns [x0, x1) pass `test`.
+int Count(const Picture& p, int x0, int x1, int y0, int y1, const std::function<bool(int, int, int)>& test) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const unsigned char* c = p.At(x, y);
+            n += test(c[0], c[1], c[2]);
+        }
+    return n;
+}
+
+/// Within `tolerance` of the colour #rrggbb given as (r, g, b).
+std::function<bool(int, int, int)> Near(int r, int g, int b, int tolerance) {
+    return [=](int pr, int pg, int pb) {
+        return std::abs(pr - r) <= tolerance && std::abs(pg - g) <= tolerance &&
+               std::abs(pb - b) <= tolerance;
+    };
+}
+
+class MainRoadWindowTest : public testing_support::WindowRunTest {
+protected:
+    void SetUp() override { RequireWindow(); }
+};
+
+TEST_F(MainRoadWindowTest, TheScanTheDoorsAndTheEndScreenWithItsRewardAreDrawn) {
+    // The player holds still a moment where a person would look: at the footprint once it has grown to
+    // its size, at the door in front, and, at the end, down at the reward beyond the circle's middle.
+    const std::string script =
+        RoadWithPictures({{"cam-pose 0 1.5 0 0 -30", "seconds 1.5", "scan.png"},
+                          {"cam-track \"Door_A1/Hit\"", "frames 2", "doors.png"},
+                          {"wait-active \"RewardHolder/DoorsReward/World/Creature\" true",
+                           "seconds 1.5\ncam-pose 0 1.5 2.6 0 -40\nframes 3", "end.png"}},
+                         "wait-active \"RewardHolder/DoorsReward/World/Creature\" true", folder_);
+    ASSERT_FALSE(script.empty()) << "the main road no longer has the lines the pictures are taken at";
+    const bool ran = RunShippedScript(script);
+    if (!ran && NoDisplay())
+        GTEST_SKIP() << "no display can be opened:\n" << log_;
+    ASSERT_TRUE(ran) << log_;
+    EXPECT_EQ(log_.find("Error: "), std::string::npos) << log_;
+
+    // The scan: the camera image's floor (#6b6b60, its flagstones a shade lighter or darker), the found
+    // plane's light fill over it, and on the plane, in the middle of the screen, the doors' cyan
+    // footprint, 4 x 4 m, where the tap will place them.
+    const Picture scan = Read("scan.png");
+    ASSERT_EQ(scan.width, 540) << log_;
+    ASSERT_EQ(scan.height, 960);
+    EXPECT_GT(Count(scan, 0, 540, 0, 960, Near(0x6b, 0x6b, 0x60, 10)), 20000) << "the camera image's floor";
+    auto planeFill = [](int r, int g, int b) {
+        return r > 140 && r < 200 && std::abs(r - g) < 6 && b < r && b > r - 16;
+    };
+    EXPECT_GT(Count(scan, 0, 540, 0, 960, planeFill), 20000) << "the found plane";
+    auto footprint = [](int r, int g, int b) { return g > r + 35 && b > r + 40; };
+    EXPECT_GT(Count(scan, 170, 370, 380, 580, footprint), 30000) << "the footprint at the middle";
+
+    // The doors: from the middle of the circle the aimed door's panel fills the middle of the screen
+    // in one of the door colours (oak, iron, blue or red, lit or in shade), never the camera image.
+    const Picture doors = Read("doors.png");
+    auto doorColour = [](int r, int g, int b) {
+        const bool warm = r > b + 30 && r > g + 20; // oak and red
+        const bool blue = b > r + 25 && r < 0x70;   // blue, not the sky
+        const bool iron = std::abs(r - g) < 12 && b >= r && b < r + 25 && r > 40 && r < 140; // grey-blue
+        return warm || blue || iron;
+    };
+    const unsigned char* centre = doors.At(270, 480);
+    EXPECT_TRUE(doorColour(centre[0], centre[1], centre[2]))
+        << "no door at the middle: " << int(centre[0]) << "," << int(centre[1]) << "," << int(centre[2]);
+    EXPECT_GT(Count(doors, 170, 370, 200, 760, doorColour), 80000) << "the aimed door's panel";
+
+    // The end screen: the completed screen's dark panel at the top, and below it, in the clear middle
+    // of the view, the reward facing the player: its pale door spirit and its little wooden door.
+    const Picture end = Read("end.png");
+    auto panel = [](int r, int g, int b) { return r < 45 && g < 40 && b < 55 && b > r; };
+    EXPECT_GT(Count(end, 40, 500, 600, 880, panel), 60000) << "the completed screen's panel";
+    auto spirit = [](int r, int g, int b) { return b > 200 && g > 170 && r > 110 && b > r + 50; };
+    auto wood = [](int r, int g, int b) { return r > g + 30 && g > b + 20 && r > 80; };
+    EXPECT_GT(Count(end, 150, 390, 232, 580, spirit), 300) << "the reward's spirit";
+    EXPECT_GT(Count(end, 150, 390, 232, 580, wood), 1000) << "the reward's little door";
+}
+
+} // namespace
