@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -15,6 +16,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <utility>
 
@@ -25,6 +27,8 @@ namespace {
 /// The glow a material adds on top of its lit colour, and the keyword that switches it on.
 constexpr const char* kEmissionColor = "_EmissionColor";
 constexpr const char* kEmissionKeyword = "_EMISSION";
+// A spotlight that reveals: the material shows only inside the cone the game writes into it.
+constexpr const char* kRevealKeyword = "_REVEAL";
 /// The keyword of a material drawn as the edges of its triangles.
 constexpr const char* kWireframeKeyword = "_WIREFRAME";
 
@@ -49,13 +53,27 @@ MeshPass::MeshPass(GlResources& resources)
       modelAt_(program_.Uniform("model")), viewProjectionAt_(program_.Uniform("viewProjection")),
       baseColorAt_(program_.Uniform("baseColor")), mainTextureAt_(program_.Uniform("mainTexture")),
       ambientAt_(program_.Uniform("ambient")), lightDirectionAt_(program_.Uniform("lightDirection")),
-      lightColorAt_(program_.Uniform("lightColor")), emissionAt_(program_.Uniform("emission")) {}
+      lightColorAt_(program_.Uniform("lightColor")), emissionAt_(program_.Uniform("emission")),
+      revealAt_(program_.Uniform("reveal")), spotPositionAt_(program_.Uniform("spotPosition")),
+      spotDirectionAt_(program_.Uniform("spotDirection")), spotCosAt_(program_.Uniform("spotCos")),
+      spotRangeAt_(program_.Uniform("spotRange")), minimumAlphaAt_(program_.Uniform("minimumAlpha")) {}
 
 void MeshPass::SetEmission(const Material* material) {
     Color glow(0, 0, 0, 0);
     if (material && material->IsKeywordEnabled(kEmissionKeyword))
         glow = material->GetColor(kEmissionColor);
     glUniform3f(emissionAt_, glow.r, glow.g, glow.b);
+    const bool reveal = material && material->IsKeywordEnabled(kRevealKeyword);
+    glUniform1i(revealAt_, reveal ? 1 : 0);
+    if (!reveal)
+        return;
+    const Vector4 from = material->GetVector("_SpotlightPosition");
+    const Vector4 axis = material->GetVector("_SpotlightDirection");
+    glUniform3f(spotPositionAt_, from.x, from.y, from.z);
+    glUniform3f(spotDirectionAt_, axis.x, axis.y, axis.z);
+    glUniform1f(spotCosAt_, std::cos(material->GetFloat("_SpotlightAngle") * Mathf::Deg2Rad));
+    glUniform1f(spotRangeAt_, material->GetFloat("_SpotlightRange"));
+    glUniform1f(minimumAlphaAt_, material->GetFloat("_MinimumAlpha"));
 }
 
 MeshPass::~MeshPass() {

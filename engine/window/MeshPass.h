@@ -45,6 +45,7 @@ private:
     /// The light and the renderers of the frame, read once, at its first camera.
     void BeginScene();
     /// Sets the glow uniform from `material` (none: no glow).
+    /// The material's glow, and its spotlight reveal when it has one.
     void SetEmission(const Material* material);
     /// The buffers of primitive mesh `mesh` (a MeshRenderer::Mesh), made on first use.
     const MeshBuffers& Primitive(int mesh);
@@ -61,6 +62,12 @@ private:
     int lightDirectionAt_ = -1;
     int lightColorAt_ = -1;
     int emissionAt_ = -1;
+    int revealAt_ = -1;
+    int spotPositionAt_ = -1;
+    int spotDirectionAt_ = -1;
+    int spotCosAt_ = -1;
+    int spotRangeAt_ = -1;
+    int minimumAlphaAt_ = -1;
     std::vector<MeshRenderer*> renderers_;
     std::map<int, MeshBuffers> primitives_;
     std::map<uint64_t, MeshBuffers> assets_;
