@@ -47,17 +47,8 @@ protected:
             .GetComponent<UiText>()
             ->text;
     }
-    Button* UiButton(const char* path) const {
-        return root->transform().Find(path)->gameObject().GetComponent<Button>();
-    }
-    void StartPlay() {
-        Frames(1);
-        UiButton("GameCanvas/Card/BeginButton")->Click();
-        UiButton("GameCanvas/Card/ContinueButton")->Click();
-        UiButton("GameCanvas/Card/ContinueButton")->Click();
-        Frames(1);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+    Button* UiButton(const char* path) const { return ButtonBelow(*root, path); }
+    void StartPlay() { PressThroughCards(*root, 2); }
     std::vector<RoamingAI*> Zombies() const {
         std::vector<RoamingAI*> out;
         for (Transform* z : root->transform().Find("World/Zombies")->Children(true))

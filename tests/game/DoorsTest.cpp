@@ -54,18 +54,9 @@ protected:
     TimelinePlayer* Knock(const char* door) const {
         return Door(door)->transform().Find("Knock")->gameObject().GetComponent<TimelinePlayer>();
     }
-    Button* UiButton(const char* path) const {
-        return root->transform().Find(path)->gameObject().GetComponent<Button>();
-    }
+    Button* UiButton(const char* path) const { return ButtonBelow(*root, path); }
     /// Begin and both Game1 cards, as the player does; play is allowed afterwards.
-    void StartPlay() {
-        Frames(1);
-        UiButton("GameCanvas/Card/BeginButton")->Click();
-        UiButton("GameCanvas/Card/ContinueButton")->Click();
-        UiButton("GameCanvas/Card/ContinueButton")->Click();
-        Frames(1);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+    void StartPlay() { PressThroughCards(*root, 2); }
 
     ContentLibrary library{types};
     GameObject* root = nullptr;

@@ -126,6 +126,21 @@ protected:
         return made;
     }
     void Place() { content->SetActive(true); }
+    /// Runs `s` seconds of frames.
+    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+    /// The button at `path` below `root` (a placed content's root).
+    static engine::Button* ButtonBelow(const engine::GameObject& root, const char* path) {
+        return root.transform().Find(path)->gameObject().GetComponent<engine::Button>();
+    }
+    /// Begin, then the continue button of each of the `cards` Game1 cards of the content below `root`,
+    /// as the player presses them.
+    void PressThroughCards(const engine::GameObject& root, int cards) {
+        Frames(1);
+        ButtonBelow(root, "GameCanvas/Card/BeginButton")->Click();
+        for (int i = 0; i < cards; ++i)
+            ButtonBelow(root, "GameCanvas/Card/ContinueButton")->Click();
+        Frames(1);
+    }
     /// Turns the camera to `yaw` degrees (0 looks along +z, at the portal).
     void Look(float yaw) { camera->transform().SetEulerAngles(engine::Vector3(0, yaw, 0)); }
 

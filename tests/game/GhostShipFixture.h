@@ -67,17 +67,9 @@ protected:
         engine::Transform* t = root->transform().Find(path);
         return t && t->gameObject().activeSelf();
     }
-    engine::Button* UiButton(const char* path) const {
-        return root->transform().Find(path)->gameObject().GetComponent<engine::Button>();
-    }
+    engine::Button* UiButton(const char* path) const { return ButtonBelow(*root, path); }
     /// Begin and both Game1 cards, as the player does.
-    void StartPlay() {
-        Frames(1);
-        UiButton("GameCanvas/Card/BeginButton")->Click();
-        UiButton("GameCanvas/Card/ContinueButton")->Click();
-        UiButton("GameCanvas/Card/ContinueButton")->Click();
-        Frames(1);
-    }
+    void StartPlay() { PressThroughCards(*root, 2); }
     /// A crew member arriving at the portal, as the portal reports it.
     void Arrive(int k) {
         Health(k)->banished = true;
@@ -97,7 +89,6 @@ protected:
         const engine::Vector3 at = Crew(k)->transform().position() + engine::Vector3(0, 0.8f, 0);
         camera->transform().LookAt(at, engine::Vector3::Up());
     }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
 
     engine::ContentLibrary library{types};
     engine::GameObject* root = nullptr;

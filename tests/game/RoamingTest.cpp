@@ -65,7 +65,6 @@ protected:
         go->SetActive(true);
         return ai;
     }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
 
     CountingGame* game = nullptr;
     GameObject* world = nullptr;
