@@ -78,7 +78,8 @@ TEST_F(MainRoadWindowTest, TheScanTheDoorsAndTheEndScreenWithItsRewardAreDrawn) 
     // The player holds still a moment where a person would look: at the footprint once it has grown to
     // its size, at the door in front, and, at the end, down at the reward beyond the circle's middle.
     const std::string script =
-        RoadWithPictures({{"cam-pose 0 1.5 0 0 -30", "seconds 1.5", "scan.png"},
+        RoadWithPictures({{"sweep -25 -22 25 -42 31", "frames 1", "plane.png"},
+                          {"cam-pose 0 1.5 0 0 -30", "seconds 1.5", "scan.png"},
                           {"cam-track \"Door_A1/Hit\"", "frames 2", "doors.png"},
                           {"wait-active \"RewardHolder/DoorsReward/World/Creature\" true",
                            "seconds 1.5\ncam-pose 0 1.5 2.6 0 -40\nframes 3", "end.png"}},
@@ -91,16 +92,18 @@ TEST_F(MainRoadWindowTest, TheScanTheDoorsAndTheEndScreenWithItsRewardAreDrawn) 
     EXPECT_EQ(log_.find("Error: "), std::string::npos) << log_;
 
     // The scan: the camera image's floor (#6b6b60, its flagstones a shade lighter or darker), the found
-    // plane's light fill over it, and on the plane, in the middle of the screen, the doors' cyan
-    // footprint, 4 x 4 m, where the tap will place them.
+    // plane's light fill over it as the sweep ends, and then on the plane, in the middle of the
+    // screen, the doors' cyan footprint, 4 x 4 m, where the tap will place them.
+    const Picture plane = Read("plane.png");
+    ASSERT_EQ(plane.width, 540) << log_;
+    auto planeFill = [](int r, int g, int b) {
+        return r > 140 && r < 200 && std::abs(r - g) < 6 && b < r && b > r - 16;
+    };
+    EXPECT_GT(Count(plane, 0, 540, 0, 960, planeFill), 20000) << "the found plane";
     const Picture scan = Read("scan.png");
     ASSERT_EQ(scan.width, 540) << log_;
     ASSERT_EQ(scan.height, 960);
     EXPECT_GT(Count(scan, 0, 540, 0, 960, Near(0x6b, 0x6b, 0x60, 10)), 20000) << "the camera image's floor";
-    auto planeFill = [](int r, int g, int b) {
-        return r > 140 && r < 200 && std::abs(r - g) < 6 && b < r && b > r - 16;
-    };
-    EXPECT_GT(Count(scan, 0, 540, 0, 960, planeFill), 20000) << "the found plane";
     auto footprint = [](int r, int g, int b) { return g > r + 35 && b > r + 40; };
     EXPECT_GT(Count(scan, 170, 370, 380, 580, footprint), 30000) << "the footprint at the middle";
 
