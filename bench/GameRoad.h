@@ -45,15 +45,17 @@ public:
     GameRoad& operator=(const GameRoad&) = delete;
 
     /// Starts the game (in a 540 x 960 window with the window renderer when `inWindow`, else headless
-    /// with the null renderer) and plays the main road up to and with its first line whose words
-    /// start with `last` (the command and its first arguments, unquoted). False, with the reason in
-    /// Error(), when the window cannot be opened, the road has no such line or a line of it failed.
-    bool PlayTo(const std::vector<std::string>& last, bool inWindow) {
+    /// with the null renderer) and plays the main road (or the play-through `script` of
+    /// tests/app/scripts/) up to and with its first line whose words start with `last` (the command
+    /// and its first arguments, unquoted). False, with the reason in Error(), when the window cannot be
+    /// opened, the road has no such line or a line of it failed.
+    bool PlayTo(const std::vector<std::string>& last, bool inWindow,
+                const std::string& script = "main-road.txt") {
         using namespace engine;
         std::filesystem::create_directories(folder_);
         // The log file goes to the scratch folder, never to the user's own.
         ::setenv("XDG_STATE_HOME", folder_.c_str(), 1);
-        const std::string road = std::string(GRIMSHOLT_SOURCE_DIR) + "/tests/app/scripts/main-road.txt";
+        const std::string road = std::string(GRIMSHOLT_SOURCE_DIR) + "/tests/app/scripts/" + script;
         CommandLine options;
         if (auto bad = CommandLine::Parse({"--script", road, "--content",
                                            std::string(GRIMSHOLT_SOURCE_DIR) + "/content", "--data-dir",
@@ -74,7 +76,7 @@ public:
                 break;
         }
         if (lines.empty() || !StartsWith(lines.back(), last)) {
-            error_ = "the main road has no line " + last.front() + " ...";
+            error_ = script + " has no line " + last.front() + " ...";
             return false;
         }
         session_.Begin(log_, true);

@@ -3,71 +3,19 @@
 // floor (the camera image with the found plane over it), the doors placed and one of them aimed at from
 // the middle of their circle, and the end screen with the doors' reward awake on its pedestal.
 
+#include "tests/window/ScriptPictures.h"
 #include "tests/window/WindowRun.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
-#include <vector>
 
 namespace {
 
+using testing_support::Count;
+using testing_support::Near;
 using testing_support::Picture;
-
-std::string Source() {
-    const char* dir = std::getenv("GRIMSHOLT_SOURCE_DIR");
-    return dir ? dir : ".";
-}
-
-/// Where a picture is taken: after the first line of the road that starts with `after` (and the
-/// `settle` commands), as `file`.
-struct Shot {
-    std::string after;
-    std::string settle;
-    std::string file;
-};
-
-/// The main road's script up to the line starting with `last` (which is kept), with the pictures of
-/// `shots` taken on the way; empty when a line named is not in the road.
-std::string RoadWithPictures(const std::vector<Shot>& shots, const std::string& last,
-                             const testing_support::TempFolder& folder) {
-    std::ifstream in(Source() + "/tests/app/scripts/main-road.txt");
-    std::string line, script;
-    size_t next = 0;
-    while (std::getline(in, line)) {
-        script += line + "\n";
-        if (next < shots.size() && line.rfind(shots[next].after, 0) == 0) {
-            script += shots[next].settle + "\nscreenshot \"" + folder.File(shots[next].file) + "\"\n";
-            ++next;
-        }
-        if (line.rfind(last, 0) == 0)
-            return next == shots.size() ? script : std::string();
-    }
-    return {};
-}
-
-/// How many pixels of the rows [y0, y1) (from the bottom) and the columns [x0, x1) pass `test`.
-int Count(const Picture& p, int x0, int x1, int y0, int y1, const std::function<bool(int, int, int)>& test) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const unsigned char* c = p.At(x, y);
-            n += test(c[0], c[1], c[2]);
-        }
-    return n;
-}
-
-/// Within `tolerance` of the colour #rrggbb given as (r, g, b).
-std::function<bool(int, int, int)> Near(int r, int g, int b, int tolerance) {
-    return [=](int pr, int pg, int pb) {
-        return std::abs(pr - r) <= tolerance && std::abs(pg - g) <= tolerance &&
-               std::abs(pb - b) <= tolerance;
-    };
-}
 
 class MainRoadWindowTest : public testing_support::WindowRunTest {
 protected:
@@ -78,12 +26,13 @@ TEST_F(MainRoadWindowTest, TheScanTheDoorsAndTheEndScreenWithItsRewardAreDrawn) 
     // The player holds still a moment where a person would look: at the footprint once it has grown to
     // its size, at the door in front, and, at the end, down at the reward beyond the circle's middle.
     const std::string script =
-        RoadWithPictures({{"sweep -25 -22 25 -42 31", "frames 1", "plane.png"},
-                          {"cam-pose 0 1.5 0 0 -30", "seconds 1.5", "scan.png"},
-                          {"cam-track \"Door_A1/Hit\"", "frames 2", "doors.png"},
-                          {"wait-active \"RewardHolder/DoorsReward/World/Creature\" true",
-                           "seconds 1.5\ncam-pose 0 1.5 2.6 0 -40\nframes 3", "end.png"}},
-                         "wait-active \"RewardHolder/DoorsReward/World/Creature\" true", folder_);
+        ScriptWithPictures("main-road.txt",
+                           {{"sweep -25 -22 25 -42 31", "frames 1", "plane.png"},
+                            {"cam-pose 0 1.5 0 0 -30", "seconds 1.5", "scan.png"},
+                            {"cam-track \"Door_A1/Hit\"", "frames 2", "doors.png"},
+                            {"wait-active \"RewardHolder/DoorsReward/World/Creature\" true",
+                             "seconds 1.5\ncam-pose 0 1.5 2.6 0 -40\nframes 3", "end.png"}},
+                           "wait-active \"RewardHolder/DoorsReward/World/Creature\" true", folder_);
     ASSERT_FALSE(script.empty()) << "the main road no longer has the lines the pictures are taken at";
     const bool ran = RunShippedScript(script);
     if (!ran && NoDisplay())
