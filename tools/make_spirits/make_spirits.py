@@ -586,14 +586,15 @@ def witchfinder():
             obj("Head", [mesh("Sphere", skin)], pos=(0, 1.74, 0), scale=(0.22, 0.26, 0.22)),
         ] + arms(coat, length=0.6, y=1.45, x=0.3))], pos=(0, 0, -1.4), rot=(0, 0, 0), oid="witchhunter")
     witch_hat = obj("WitchHat", hat_components, hat_parts, pos=(0, 1.86, -1.4))
+    # The stake stands to one side, so that it never hides the witchhunter from the player.
     stake = obj("Stake", [], [
         obj("Post", [mesh("Cylinder", wood)], pos=(0, 1.0, 0), scale=(0.12, 1.0, 0.12)),
         obj("Kindling", [mesh("Cone", straw)], pos=(0, 0.2, 0), scale=(0.9, 0.4, 0.9)),
-        obj("Rope", [mesh("Cylinder", straw)], pos=(0, 1.2, 0), scale=(0.16, 0.04, 0.16))])
-    world = ground(exp, 5, [((0, 0.5, 0), (0.9, 1, 0.9)), ((0, 0.5, -1.4), (0.6, 1, 0.5))], green)
+        obj("Rope", [mesh("Cylinder", straw)], pos=(0, 1.2, 0), scale=(0.16, 0.04, 0.16))], pos=(1.3, 0, -0.2))
+    world = ground(exp, 5, [((1.3, 0.5, -0.2), (0.9, 1, 0.9)), ((0, 0.5, -1.4), (0.6, 1, 0.5))], green)
     world += [wander_area((3.6, 3.6), (1.0, 1.0)), stake, obj("Souls", [], souls, oid="souls"), hunter, witch_hat,
               portal_object(exp, (0, 2.6, -2.4)),
-              obj("RewardHolder", [], pos=(1.2, 0, -1.0), oid="rewardHolder")]
+              obj("RewardHolder", [], pos=(-1.2, 0, -1.0), oid="rewardHolder")]
     cards = [[exp.card("ScanArea", "Witchfinder",
                        "The witchfinder has captured the lost souls of Grimsholt. Tap Begin when you are ready.", False)],
              [exp.card("Game1_0", "Free the souls",
@@ -614,7 +615,6 @@ def doppelganger():
     hood = exp.material("JacketHood", (0.12, 0.26, 0.25, 1))
     trousers = exp.material("Trousers", (0.18, 0.17, 0.2, 1))
     face = exp.material("HoodShade", (0.05, 0.05, 0.06, 1))
-    shimmer = exp.material("Shimmer", (0.7, 0.85, 1.0, 0.25), emission=(0.25, 0.35, 0.5, 1))
     blob = exp.material("BlobShadow", (0, 0, 0, 0.55))
     frame = exp.material("MirrorFrame", (0.28, 0.18, 0.1, 1))
     glass = exp.material("MirrorGlass", (0.78, 0.82, 0.86, 1), emission=(0.2, 0.22, 0.25, 1))
@@ -630,9 +630,8 @@ def doppelganger():
             obj("Head", [mesh("Sphere", face)], pos=(0, 1.58, 0.02), scale=(0.22, 0.25, 0.22)),
             obj("Hood", [mesh("Sphere", hood)], pos=(0, 1.62, -0.03), scale=(0.3, 0.32, 0.3)),
         ] + arms(jacket, length=0.55, y=1.38, x=0.26)
-        if double:
-            parts.append(obj("Shimmer", [mesh("Capsule", shimmer)], pos=(0, 0.85, 0), scale=(0.55, 0.9, 0.45)))
-        else:
+        # The only difference a player can see: the double casts no shadow.
+        if not double:
             parts.append(obj("BlobShadow", [mesh("Cylinder", blob)], pos=(0, 0.005, 0), scale=(0.6, 0.005, 0.6)))
         roaming = {"allowClickBanish": double}
         if double:
