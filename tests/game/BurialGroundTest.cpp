@@ -182,12 +182,9 @@ TEST_F(BurialGround, APulseFiredAtARoamingZombieBanishesItAndGoesAfterEightSecon
     const Vector3 pixel = camera->WorldToScreenPoint(target->transform().position() + Vector3(0, 1.0f, 0));
     const Ref<GameObject> pulse = blaster->Fire(Vector3(pixel.x, pixel.y, 0.3f));
     ASSERT_TRUE(pulse);
-    // Headless runs have no render backend, the one that moves particles each frame: the test does.
-    for (int i = 0; i < 60 && target->state == RoamingAI::State::Roaming; ++i) {
-        for (ParticleSystem* p : Engine::FindObjectsByType<ParticleSystem>())
-            p->Simulate(1.0f / 60);
+    // The engine moves the pulse's particles every frame, headless too.
+    for (int i = 0; i < 60 && target->state == RoamingAI::State::Roaming; ++i)
         Frames(1);
-    }
     EXPECT_TRUE(log.Contains("Particle starting banish!"));
     EXPECT_EQ(target->state, RoamingAI::State::Banished);
     Seconds(8.1f);
