@@ -9,7 +9,6 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/ParticleCollision.h"
-#include "engine/render/ParticleSystem.h"
 #include "game/Scripts/AI/RandomInstantiateAwayFromPlayer.h"
 #include "game/Scripts/AI/RandomNavmeshPosition.h"
 #include "game/Scripts/AI/RoamingAI.h"
