@@ -12,12 +12,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 int main() {
     engine::Log::SetStandardError(false);
@@ -37,21 +34,10 @@ int main() {
         const float yaw = 40.0f * std::sin(static_cast<float>(frame++) * 2.0f * 3.14159265f / 600.0f);
         device.SetPose({0, 1.5f, 0}, yaw, -15);
     });
-    for (int i = 0; i < kWarmUp; ++i)
-        engine.Step(1.0f / 60.0f);
-    std::vector<double> times;
-    for (int i = 0; i < kFrames; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        engine.Step(1.0f / 60.0f);
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    const double median = times[times.size() / 2], p95 = times[times.size() * 95 / 100];
+    const bench_support::FrameTimes times = bench_support::TimeFrames(engine, kWarmUp, kFrames);
     std::printf("frame time, burial ground with %d zombies roaming and fog, %d x %d: median %.2f ms, "
                 "95th percentile %.2f ms\n",
-                kZombies, game.GetWindow()->GameWidth(), game.GetWindow()->GameHeight(), median, p95);
-    const bool met = p95 < 16.7;
-    std::printf("target: 95th percentile under 16.7 ms at 540 x 960: %s\n", met ? "met" : "not met");
-    return met ? 0 : 1;
+                kZombies, game.GetWindow()->GameWidth(), game.GetWindow()->GameHeight(), times.median,
+                times.p95);
+    return bench_support::ReportWindowTarget(times);
 }

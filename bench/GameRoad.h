@@ -17,6 +17,8 @@
 #include "engine/window/Window.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +29,35 @@
 #include <vector>
 
 namespace bench_support {
+
+/// Frame times of a window run, milliseconds.
+struct FrameTimes {
+    double median = 0;
+    double p95 = 0;
+};
+
+/// Steps `engine` `warmUp` frames, then times `frames` more at 1/60 s a frame.
+inline FrameTimes TimeFrames(engine::Engine& engine, int warmUp, int frames) {
+    for (int i = 0; i < warmUp; ++i)
+        engine.Step(1.0f / 60.0f);
+    std::vector<double> times;
+    for (int i = 0; i < frames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        engine.Step(1.0f / 60.0f);
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times[times.size() * 95 / 100]};
+}
+
+/// Prints whether `times` meet the window target at 540 x 960 (a 95th percentile under 16.7 ms);
+/// the program's status: 0 when met.
+inline int ReportWindowTarget(const FrameTimes& times) {
+    const bool met = times.p95 < 16.7;
+    std::printf("target: 95th percentile under 16.7 ms at 540 x 960: %s\n", met ? "met" : "not met");
+    return met ? 0 : 1;
+}
 
 class GameRoad {
 public:
