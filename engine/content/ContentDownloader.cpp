@@ -3,6 +3,7 @@
 #include "engine/content/Sha256.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr size_t kMaxTransfers = 4;
+constexpr size_t kMaxSequences = 4;
 /// What arrives goes to the writer and the worker in blocks of this size (the rest at the end).
 constexpr size_t kBlockBytes = 64 * 1024;
 /// They are woken once this many bytes are handed over, and at the end of a transfer; every wake is a
@@ -24,8 +25,14 @@ constexpr size_t kBlockBytes = 64 * 1024;
 constexpr int64_t kWakeBytes = 1 << 20;
 /// Receiving waits while this many bytes are not yet written and hashed (a slow disk).
 constexpr int64_t kMaxQueuedBytes = 32 << 20;
+/// Emptied blocks kept to be filled again, so that receiving neither allocates nor touches new memory.
+constexpr size_t kMaxSpareBlocks = 16;
 constexpr const char* kPartialSuffix = ".partial";
 constexpr const char* kCancelled = "not fetched: an earlier bundle of the same download failed";
+
+bool IsTransfer(ContentDownloader::Kind kind) {
+    return kind == ContentDownloader::Kind::ToFile || kind == ContentDownloader::Kind::ToMemory;
+}
 
 std::string Bytes(int64_t n) {
     return std::to_string(n) + (n == 1 ? " byte" : " bytes");
@@ -60,7 +67,8 @@ struct ContentDownloader::Sequence {
     int priority = 0;
     uint64_t order = 0;
     bool failed = false;
-    HttpClient::Id current = 0; // the transfer in flight, if any
+    // The transfers in flight: the one being received and the one asked for ahead of it.
+    std::vector<HttpClient::Id> inFlight;
 };
 
 struct ContentDownloader::Running {
@@ -70,7 +78,7 @@ struct ContentDownloader::Running {
     std::string temporary;
     std::string filling; // the client's thread only: the block being filled
     // Guarded by the downloader's mutex: the blocks handed over, each let go once written and hashed.
-    std::vector<std::shared_ptr<const std::string>> blocks;
+    std::vector<std::shared_ptr<std::string>> blocks;
     size_t writtenBlocks = 0;
     size_t hashedBlocks = 0;
     bool fileDone = false; // the writer has closed the file
@@ -87,8 +95,14 @@ struct ContentDownloader::Running {
 
 ContentDownloader::ContentDownloader(int64_t bytesPerSecond)
     : bytesPerSecond_(bytesPerSecond), client_(std::make_unique<HttpClient>()) {
-    worker_ = std::thread([this] { Work(); });
-    writer_ = std::thread([this] { Write(); });
+    worker_ = std::thread([this] {
+        pthread_setname_np(pthread_self(), "bundle checks");
+        Work();
+    });
+    writer_ = std::thread([this] {
+        pthread_setname_np(pthread_self(), "bundle writer");
+        Write();
+    });
 }
 
 ContentDownloader::~ContentDownloader() {
@@ -158,7 +172,7 @@ void ContentDownloader::Schedule() {
             wake_.notify_all();
             continue;
         }
-        if (transfers_ >= kMaxTransfers) {
+        if (busy_ >= kMaxSequences) {
             ++it;
             continue;
         }
@@ -179,6 +193,8 @@ void ContentDownloader::StartTransfer(const std::shared_ptr<Sequence>& sequence)
     request.requireStatus = 200;
     request.bytesPerSecond = bytesPerSecond_;
     request.limits = job.limits;
+    // Asked for while the transfer before it is received; its bytes come after that one's.
+    request.receiveAfter = sequence->inFlight.empty() ? 0 : sequence->inFlight.back();
     if (job.kind == Kind::ToFile) {
         running->temporary = job.path + "." + std::to_string(::getpid()) + "." +
                              std::to_string(temporaryCount_++) + kPartialSuffix;
@@ -202,10 +218,6 @@ void ContentDownloader::StartTransfer(const std::shared_ptr<Sequence>& sequence)
                 why = "the file cannot be written";
                 return false;
             }
-            if (wakePending_) {
-                std::lock_guard lock(mutex_);
-                WakeSinks();
-            }
             if (r->filling.empty())
                 r->filling.reserve(kBlockBytes);
             r->filling.append(bytes);
@@ -218,14 +230,6 @@ void ContentDownloader::StartTransfer(const std::shared_ptr<Sequence>& sequence)
             }
             return true;
         };
-    // The writer and the worker, when woken for the job before this one, are woken while the server
-    // answers, not on this job's first bytes.
-    handlers.onSent = [this] {
-        if (wakePending_) {
-            std::lock_guard lock(mutex_);
-            WakeSinks();
-        }
-    };
     if (running->step.progress)
         handlers.onProgress = [weak](int64_t bytes) {
             auto r = weak.lock();
@@ -235,8 +239,14 @@ void ContentDownloader::StartTransfer(const std::shared_ptr<Sequence>& sequence)
     handlers.onDone = [this, running](HttpClient::Response response) {
         Received(running, std::move(response));
     };
-    ++transfers_;
-    running->id = sequence->current = client_->Send(std::move(request), std::move(handlers));
+    if (sequence->inFlight.empty())
+        ++busy_;
+    running->id = client_->Send(std::move(request), std::move(handlers));
+    sequence->inFlight.push_back(running->id);
+    // One more asked for ahead of this one's end, so that no round trip is lost between them.
+    if (sequence->inFlight.size() < 2 && sequence->next < sequence->steps.size() &&
+        IsTransfer(sequence->steps[sequence->next].job.kind))
+        StartTransfer(sequence);
 }
 
 // On the client's thread.
@@ -244,9 +254,11 @@ void ContentDownloader::Received(const std::shared_ptr<Running>& running, HttpCl
     std::vector<std::function<void()>> calls;
     {
         std::lock_guard lock(mutex_);
-        --transfers_;
         Sequence& sequence = *running->sequence;
-        sequence.current = 0;
+        std::vector<HttpClient::Id>& inFlight = sequence.inFlight;
+        inFlight.erase(std::remove(inFlight.begin(), inFlight.end(), running->id), inFlight.end());
+        if (inFlight.empty())
+            --busy_;
         const bool ok = response.ok && !sequence.failed;
         if (!ok) {
             if (!sequence.failed && !response.cancelled)
@@ -262,13 +274,18 @@ void ContentDownloader::Received(const std::shared_ptr<Running>& running, HttpCl
                         done(std::move(result));
                     });
             }
+            for (HttpClient::Id ahead : inFlight)
+                client_->Cancel(ahead);
         } else if (sequence.next < sequence.steps.size()) {
-            waiting_.push_back(running->sequence); // the next job starts now; this one's checks go behind
+            // The transfer asked for ahead is received now, and the one after it asked for; or, with none
+            // ahead (a check comes next), the next job starts. This one's checks go behind.
+            if (inFlight.empty())
+                waiting_.push_back(running->sequence);
+            else if (IsTransfer(sequence.steps[sequence.next].job.kind))
+                StartTransfer(running->sequence);
         }
         if (running->temporary.empty()) {
-            // To memory: done here; a file before it is now written and hashed.
-            if (wakePending_)
-                WakeSinks();
+            // To memory: done here.
             const Job& job = running->step.job;
             Result result;
             result.ok = response.ok;
@@ -300,15 +317,7 @@ void ContentDownloader::Received(const std::shared_ptr<Running>& running, HttpCl
             HandOver(*running);
             running->response = std::move(response);
             running->received = true;
-            // When the next job of the sequence starts now, the writer and the worker are woken once its
-            // request has gone out, so that the wake does not hold up its request.
-            const Kind next = ok && sequence.next < sequence.steps.size()
-                                  ? sequence.steps[sequence.next].job.kind
-                                  : Kind::CheckFile;
-            if (next == Kind::ToFile || next == Kind::ToMemory)
-                wakePending_ = true;
-            else
-                WakeSinks();
+            WakeSinks();
         }
         Schedule();
     }
@@ -325,30 +334,44 @@ void ContentDownloader::HandOver(Running& r) {
         return;
     queuedBytes_ += static_cast<int64_t>(r.filling.size());
     unsignalled_ += static_cast<int64_t>(r.filling.size());
-    r.blocks.push_back(std::make_shared<const std::string>(std::move(r.filling)));
-    r.filling = std::string();
+    std::shared_ptr<std::string> block;
+    if (spare_.empty()) {
+        block = std::make_shared<std::string>();
+    } else {
+        block = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    block->swap(r.filling); // the block takes the bytes; the spare's room is filled next
+    r.blocks.push_back(std::move(block));
 }
 
 // Called with mutex_ held, on the client's thread.
 void ContentDownloader::WakeSinks() {
     unsignalled_ = 0;
-    wakePending_ = false;
     wake_.notify_all();
     writeWake_.notify_all();
 }
 
-// A block both threads are done with is let go. Called with mutex_ held.
-static void LetGo(std::vector<std::shared_ptr<const std::string>>& blocks, size_t index, int64_t& queued,
-                  std::condition_variable& room) {
-    queued -= static_cast<int64_t>(blocks[index]->size());
-    blocks[index].reset();
-    room.notify_all();
+// A block both threads are done with is let go: its room is kept for the blocks to come.
+void ContentDownloader::LetGo(Running& r, size_t index) {
+    std::shared_ptr<std::string>& block = r.blocks[index];
+    queuedBytes_ -= static_cast<int64_t>(block->size());
+    if (spare_.size() < kMaxSpareBlocks) {
+        block->clear();
+        spare_.push_back(std::move(block));
+    }
+    block.reset();
+    room_.notify_all();
 }
 
+// The writer and the worker each take every block waiting at once, and the lock once more when done
+// with them: the lock the client's thread hands blocks over under is seldom held.
 void ContentDownloader::Write() {
+    std::vector<std::shared_ptr<std::string>> batch;
     while (true) {
         std::shared_ptr<Running> r;
-        std::shared_ptr<const std::string> block;
+        size_t first = 0;
+        bool end = false;
         bool create = true;
         {
             std::unique_lock lock(mutex_);
@@ -363,10 +386,13 @@ void ContentDownloader::Write() {
             writeWake_.wait(lock, pick);
             if (stop_)
                 break;
-            if (r->writtenBlocks < r->blocks.size())
-                block = r->blocks[r->writtenBlocks];
-            else
+            first = r->writtenBlocks;
+            if (first < r->blocks.size()) {
+                batch.assign(r->blocks.begin() + static_cast<std::ptrdiff_t>(first), r->blocks.end());
+            } else {
+                end = true;
                 create = r->response.ok; // a transfer that failed before its first byte leaves no file
+            }
         }
         // The file is made with its first bytes (or at the end, for none), under its lock.
         if (r->file < 0 && r->writeError.empty() && create) {
@@ -378,29 +404,33 @@ void ContentDownloader::Write() {
                 r->writeError =
                     std::string("cannot write into the cache folder (") + std::strerror(errno) + ")";
         }
-        for (size_t at = 0; block && r->writeError.empty() && at < block->size();) {
-            const ssize_t n = ::write(r->file, block->data() + at, block->size() - at);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                r->writeError =
-                    std::string("cannot write into the cache folder (") + std::strerror(errno) + ")";
-            else
-                at += static_cast<size_t>(n);
-        }
+        for (const auto& block : batch)
+            for (size_t at = 0; r->writeError.empty() && at < block->size();) {
+                const ssize_t n = ::write(r->file, block->data() + at, block->size() - at);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0)
+                    r->writeError =
+                        std::string("cannot write into the cache folder (") + std::strerror(errno) + ")";
+                else
+                    at += static_cast<size_t>(n);
+            }
         if (!r->writeError.empty())
             r->writeFailed = true;
-        if (!block && r->file >= 0) {
+        if (end && r->file >= 0) {
             if (::close(r->file) != 0 && r->writeError.empty())
                 r->writeError =
                     std::string("cannot write into the cache folder (") + std::strerror(errno) + ")";
             r->file = -1;
         }
+        const size_t written = first + batch.size();
+        batch.clear();
         std::lock_guard lock(mutex_);
-        if (block) {
-            if (r->hashedBlocks > r->writtenBlocks)
-                LetGo(r->blocks, r->writtenBlocks, queuedBytes_, room_);
-            ++r->writtenBlocks;
+        if (!end) {
+            for (size_t i = first; i < written; ++i)
+                if (r->hashedBlocks > i)
+                    LetGo(*r, i);
+            r->writtenBlocks = written;
         } else {
             r->fileDone = true;
             writing_.erase(std::find(writing_.begin(), writing_.end(), r));
@@ -410,10 +440,11 @@ void ContentDownloader::Write() {
 }
 
 void ContentDownloader::Work() {
+    std::vector<std::shared_ptr<std::string>> batch;
     while (true) {
         std::function<void()> task;
         std::shared_ptr<Running> r;
-        std::shared_ptr<const std::string> block;
+        size_t first = 0;
         {
             std::unique_lock lock(mutex_);
             auto pick = [&] {
@@ -434,7 +465,8 @@ void ContentDownloader::Work() {
                 tasks_.pop_front();
                 r.reset();
             } else if (r->hashedBlocks < r->blocks.size()) {
-                block = r->blocks[r->hashedBlocks];
+                first = r->hashedBlocks;
+                batch.assign(r->blocks.begin() + static_cast<std::ptrdiff_t>(first), r->blocks.end());
             } else {
                 following_.erase(std::find(following_.begin(), following_.end(), r));
             }
@@ -443,15 +475,19 @@ void ContentDownloader::Work() {
             task();
             continue;
         }
-        if (!block) {
+        if (batch.empty()) {
             Finish(*r);
             continue;
         }
-        r->digest.Update(block->data(), block->size());
+        for (const auto& block : batch)
+            r->digest.Update(block->data(), block->size());
+        const size_t hashed = first + batch.size();
+        batch.clear();
         std::lock_guard lock(mutex_);
-        if (r->writtenBlocks > r->hashedBlocks)
-            LetGo(r->blocks, r->hashedBlocks, queuedBytes_, room_);
-        ++r->hashedBlocks;
+        for (size_t i = first; i < hashed; ++i)
+            if (r->writtenBlocks > i)
+                LetGo(*r, i);
+        r->hashedBlocks = hashed;
     }
 }
 
@@ -506,11 +542,12 @@ void ContentDownloader::Finish(Running& r) {
                           unfinished_.end());
         Sequence& sequence = *r.sequence;
         if (!result.ok && !result.cancelled && !sequence.failed) {
-            // Checked behind the transfer: the job of the sequence that followed stops (its end cancels
-            // the rest), or, with none in flight, the rest are cancelled here.
+            // Checked behind the transfer: the jobs of the sequence in flight stop (their end cancels the
+            // rest), or, with none in flight, the rest are cancelled here.
             sequence.failed = true;
-            if (sequence.current != 0) {
-                client_->Cancel(sequence.current);
+            if (!sequence.inFlight.empty()) {
+                for (HttpClient::Id id : sequence.inFlight)
+                    client_->Cancel(id);
             } else {
                 waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), r.sequence), waiting_.end());
                 for (; sequence.next < sequence.steps.size(); ++sequence.next)

@@ -6,11 +6,13 @@
 // client's thread does nothing but receive, and each byte is hashed as it arrives, never read back.
 //
 // Work comes as sequences of jobs, run one job at a time, in order: the bundles of one operation,
-// dependencies first. The next job of a sequence starts as soon as the previous one has received its
-// last byte (its hash check and rename finish behind it); when a job fails, the jobs after it are
-// cancelled. A job that ran to its end is judged by its own bytes alone: one received whole and matching
-// is kept even when the job after it failed first. Sequences are served highest priority first, up to
-// four at once.
+// dependencies first. The request of the next transfer of a sequence goes out while the one before it
+// is received, and its answer is taken up as soon as that one has received its last byte (HttpClient's
+// receiveAfter): the bytes come one bundle after another, with no round trip between them, and the hash
+// check and rename of each finish behind the next. When a job fails, the jobs after it are cancelled
+// (the one asked for ahead included). A job that ran to its end is judged by its own bytes alone: one
+// received whole and matching is kept even when the job after it failed first. Sequences are served
+// highest priority first, up to four at once.
 //
 // A download to a file writes to a temporary file beside the target ("<file>.<pid>.<n>.partial", held
 // under a lock while it is written) and renames it into place only when the size and SHA-256 match what
@@ -97,31 +99,31 @@ private:
     void Schedule();
     void StartTransfer(const std::shared_ptr<Sequence>& sequence);
     void Received(const std::shared_ptr<Running>& running, HttpClient::Response response);
-    void CancelRest(Sequence& sequence, const std::string& why);
     void Work();
     void Write();
-    void HandOver(Running& running); // with mutex_ held
-    void WakeSinks();                // with mutex_ held
+    void HandOver(Running& running);            // with mutex_ held
+    void LetGo(Running& running, size_t block); // with mutex_ held
+    void WakeSinks();                           // with mutex_ held
     void Finish(Running& running);
     static void RunCheck(Step& step);
     static void RunClean(Step& step);
 
     const int64_t bytesPerSecond_;
     std::mutex mutex_;
-    std::condition_variable wake_;                     // the worker has something to do
-    std::condition_variable writeWake_;                // the writer has something to do
-    std::condition_variable room_;                     // fewer bytes wait to be written
-    bool stop_ = false;                                // guarded by mutex_
-    std::vector<std::shared_ptr<Sequence>> waiting_;   // guarded by mutex_: not running a transfer
-    size_t transfers_ = 0;                             // guarded by mutex_: in flight
-    uint64_t nextOrder_ = 0;                           // guarded by mutex_
-    uint64_t temporaryCount_ = 0;                      // guarded by mutex_
-    std::deque<std::function<void()>> tasks_;          // guarded by mutex_: checks and cleans, in order
-    std::deque<std::shared_ptr<Running>> following_;   // guarded by mutex_: files to hash, in order
-    std::deque<std::shared_ptr<Running>> writing_;     // guarded by mutex_: files to write, in order
-    int64_t queuedBytes_ = 0;                          // guarded by mutex_: not yet written and hashed
-    int64_t unsignalled_ = 0;                          // guarded by mutex_: handed over since the last wake
-    bool wakePending_ = false;                         // the client's thread only: wake at the next bytes
+    std::condition_variable wake_;                    // the worker has something to do
+    std::condition_variable writeWake_;               // the writer has something to do
+    std::condition_variable room_;                    // fewer bytes wait to be written
+    bool stop_ = false;                               // guarded by mutex_
+    std::vector<std::shared_ptr<Sequence>> waiting_;  // guarded by mutex_: not running a transfer
+    size_t busy_ = 0;                                 // guarded by mutex_: sequences with transfers in flight
+    uint64_t nextOrder_ = 0;                          // guarded by mutex_
+    uint64_t temporaryCount_ = 0;                     // guarded by mutex_
+    std::deque<std::function<void()>> tasks_;         // guarded by mutex_: checks and cleans, in order
+    std::deque<std::shared_ptr<Running>> following_;  // guarded by mutex_: files to hash, in order
+    std::deque<std::shared_ptr<Running>> writing_;    // guarded by mutex_: files to write, in order
+    int64_t queuedBytes_ = 0;                         // guarded by mutex_: not yet written and hashed
+    std::vector<std::shared_ptr<std::string>> spare_; // guarded by mutex_: emptied blocks to fill again
+    int64_t unsignalled_ = 0;                         // guarded by mutex_: handed over since the last wake
     std::vector<std::shared_ptr<Running>> unfinished_; // guarded by mutex_: temporary files not settled
     std::unique_ptr<HttpClient> client_;
     std::thread worker_;

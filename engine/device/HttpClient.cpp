@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -43,6 +44,10 @@ struct HttpClient::Transfer {
     bool statusChecked = false;
     int file = -1;
     int64_t received = 0;
+    /// Its answer waits for the end of request `request.receiveAfter`.
+    bool held = false;
+    /// When it started, or was let go after its hold: its time limits and its simulated rate count from
+    /// here.
     Clock::time_point started = Clock::now();
     Response response;
     std::string abortReason;
@@ -141,7 +146,10 @@ bool HttpClient::IsFileInUse(const std::string& path) {
 HttpClient::HttpClient() {
     InitTransport();
     multi_ = curl_multi_init();
-    thread_ = std::thread([this] { Run(); });
+    thread_ = std::thread([this] {
+        pthread_setname_np(pthread_self(), "http client");
+        Run();
+    });
 }
 
 HttpClient::~HttpClient() {
@@ -191,6 +199,18 @@ void HttpClient::Run() {
         for (auto& t : incoming)
             Start(t);
         for (Id id : cancels) {
+            auto waiting =
+                std::find_if(deferred_.begin(), deferred_.end(), [&](const auto& t) { return t->id == id; });
+            if (waiting != deferred_.end()) {
+                std::shared_ptr<Transfer> t = *waiting;
+                deferred_.erase(waiting);
+                t->response.cancelled = true;
+                t->response.failure = Failure::Stopped;
+                t->response.error = "the request was cancelled";
+                if (t->handlers.onDone)
+                    t->handlers.onDone(std::move(t->response));
+                continue;
+            }
             auto it =
                 std::find_if(active_.begin(), active_.end(), [&](const auto& t) { return t->id == id; });
             if (it == active_.end())
@@ -203,12 +223,6 @@ void HttpClient::Run() {
         }
         int running = 0;
         curl_multi_perform(multi, &running);
-        // The requests started above have gone out (or ended); what their callers do now overlaps
-        // the server's answer.
-        for (auto& t : sending_)
-            if (t->easy && t->handlers.onSent)
-                t->handlers.onSent();
-        sending_.clear();
         int left = 0;
         bool ended = false;
         while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
@@ -222,9 +236,10 @@ void HttpClient::Run() {
             End(t, message->data.result);
             ended = true;
         }
+        const long wait = EndOverdue(1000);
         // What a callback started after a transfer ended is driven at once, without a wait.
         if (!ended && !sentHere_ && !stop_)
-            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            curl_multi_poll(multi, nullptr, 0, static_cast<int>(wait), nullptr);
         sentHere_ = false;
     }
     // Stopped: what is in flight ends without a callback.
@@ -236,7 +251,7 @@ void HttpClient::Run() {
             ::close(t->file);
     }
     active_.clear();
-    sending_.clear();
+    deferred_.clear();
     for (void* easy : idleHandles_)
         curl_easy_cleanup(static_cast<CURL*>(easy));
     idleHandles_.clear();
@@ -259,6 +274,13 @@ void HttpClient::Start(const std::shared_ptr<Transfer>& t) {
         return;
     }
     t->isHttp = r.url.rfind("file://", 0) != 0;
+    const bool follows =
+        r.receiveAfter != 0 && std::any_of(active_.begin(), active_.end(),
+                                           [&](const auto& other) { return other->id == r.receiveAfter; });
+    if (follows && !t->isHttp) {
+        deferred_.push_back(t); // a file has no answer to wait for: it is read when the other has ended
+        return;
+    }
     if (!known && t->isHttp) {
         // "<scheme>://<authority>/": nothing past the first '/' after the authority can change where
         // the request goes. An address with user information, or without a path, is checked each time.
@@ -305,7 +327,8 @@ void HttpClient::Start(const std::shared_ptr<Transfer>& t) {
     curl_easy_setopt(
         easy, CURLOPT_LOW_SPEED_TIME,
         r.limits.lowSpeedBytesPerSecond > 0 ? static_cast<long>(std::max(1, r.limits.lowSpeedSeconds)) : 0L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(r.limits.totalMilliseconds));
+    // The overall time is the client's own (EndOverdue): a held transfer's starts when it is let go.
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, 0L);
     // Held to a simulated rate, smaller reads give a smoother progress. Otherwise a read of 64 KiB stays
     // in the processor's cache while the callbacks take it up; larger ones measure slower.
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, r.bytesPerSecond > 0 ? 16L * 1024L : 64L * 1024L);
@@ -321,10 +344,9 @@ void HttpClient::Start(const std::shared_ptr<Transfer>& t) {
         curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, r.method == "POST" ? nullptr : r.method.c_str());
     }
     t->started = Clock::now();
+    t->held = follows;
     curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
     active_.push_back(t);
-    if (t->handlers.onSent)
-        sending_.push_back(t);
 }
 
 size_t HttpClient::OnHeader(char* data, size_t size, size_t count, void* user) {
@@ -348,6 +370,10 @@ size_t HttpClient::OnBody(char* data, size_t size, size_t count, void* user) {
         t.abortFailure = Failure::Stopped;
         return 0;
     }
+    // Held: libcurl keeps this first piece and stops reading the connection; the rest of the answer
+    // waits on it. The piece comes again when the transfer is let go.
+    if (t.held)
+        return CURL_WRITEFUNC_PAUSE;
     if (!t.statusChecked) {
         t.statusChecked = true;
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &t.response.status);
@@ -425,7 +451,6 @@ void HttpClient::End(const std::shared_ptr<Transfer>& t, int codeValue) {
     }
 
     const std::string detail = t->errorText[0] ? std::string(" (") + t->errorText + ")" : std::string();
-    const double seconds = std::chrono::duration<double>(Clock::now() - t->started).count();
     std::string reason = t->abortReason;
     Failure failure = t->abortFailure;
     if (reason.empty() && code != CURLE_OK) {
@@ -456,11 +481,8 @@ void HttpClient::End(const std::shared_ptr<Transfer>& t, int codeValue) {
             break;
         case CURLE_OPERATION_TIMEDOUT:
             failure = Failure::TimedOut;
-            if (r.limits.totalMilliseconds > 0 &&
-                seconds * 1000 >= static_cast<double>(r.limits.totalMilliseconds))
-                reason = "the transfer took longer than its " + SecondsText(r.limits.totalMilliseconds) +
-                         " s and was given up after " + Bytes(t->received);
-            else if (!t->statusChecked && t->received == 0 && response.status == 0)
+            // (The overall time is the client's own: EndOverdue names it.)
+            if (!t->statusChecked && t->received == 0 && response.status == 0)
                 reason = "the server did not answer in time" + detail;
             else
                 reason = "the transfer stayed below " + Bytes(r.limits.lowSpeedBytesPerSecond) +
@@ -483,6 +505,58 @@ void HttpClient::End(const std::shared_ptr<Transfer>& t, int codeValue) {
     response.bytes = t->received;
     if (t->handlers.onDone)
         t->handlers.onDone(std::move(response));
+
+    // What waited for this transfer's end is let go: its answer is taken up from here, and its time
+    // limits start now. One that onDone has just cancelled stays held until it ends.
+    std::vector<Id> cancels;
+    {
+        std::lock_guard lock(mutex_);
+        cancels = cancels_;
+    }
+    for (const std::shared_ptr<Transfer>& follower : active_) {
+        if (!follower->held || follower->request.receiveAfter != t->id ||
+            std::find(cancels.begin(), cancels.end(), follower->id) != cancels.end())
+            continue;
+        follower->held = false;
+        follower->started = Clock::now();
+        curl_easy_pause(follower->easy, CURLPAUSE_CONT);
+    }
+    std::vector<std::shared_ptr<Transfer>> start;
+    for (auto it = deferred_.begin(); it != deferred_.end();) {
+        if ((*it)->request.receiveAfter == t->id) {
+            start.push_back(std::move(*it));
+            it = deferred_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const std::shared_ptr<Transfer>& file : start)
+        Start(file);
+}
+
+long HttpClient::EndOverdue(long wait) {
+    const Clock::time_point now = Clock::now();
+    std::vector<std::shared_ptr<Transfer>> overdue;
+    for (const std::shared_ptr<Transfer>& t : active_) {
+        const int64_t total = t->request.limits.totalMilliseconds;
+        if (total <= 0 || t->held)
+            continue;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              t->started + std::chrono::milliseconds(total) - now)
+                              .count();
+        if (left <= 0)
+            overdue.push_back(t);
+        else
+            wait = std::min<long>(wait, static_cast<long>(left));
+    }
+    for (const std::shared_ptr<Transfer>& t : overdue) {
+        t->abortReason = "the transfer took longer than its " +
+                         SecondsText(t->request.limits.totalMilliseconds) + " s and was given up after " +
+                         Bytes(t->received);
+        t->abortFailure = Failure::TimedOut;
+        End(t, CURLE_OPERATION_TIMEDOUT);
+    }
+    return wait;
 }
 
 } // namespace engine

@@ -16,8 +16,13 @@
 // Every transfer has bounded time: it fails when it stays below a low speed for a window, or runs past
 // an overall time; both are per request (Limits).
 //
-// Callbacks run on the client's thread: onSent once the request has gone out, onData and onProgress as
-// bytes arrive, onDone once at the end.
+// One file after another without a round trip between them: a request may name an earlier one that its
+// answer follows (Request::receiveAfter). It goes out at once, on a connection of its own, but its
+// answer is taken up only when the earlier request has ended, so the bytes of the two still arrive one
+// after the other; until then its time limits do not run. A file:// request so named is read once the
+// earlier one has ended.
+//
+// Callbacks run on the client's thread: onData and onProgress as bytes arrive, onDone once at the end.
 // Keep them short; they hold up every transfer. The destructor stops the thread, aborts what is in
 // flight and joins; the callbacks of requests not yet done are then never called.
 
@@ -72,6 +77,9 @@ public:
         /// by pausing the thread; for tests and the device simulator).
         int64_t bytesPerSecond = 0;
         Limits limits;
+        /// When not 0: an earlier request of this client whose end this one's answer waits for (see
+        /// above). One that has ended already, or an id the client does not know, holds nothing.
+        uint64_t receiveAfter = 0;
     };
     /// Why a request failed.
     enum class Failure {
@@ -103,9 +111,6 @@ public:
         int64_t bytes = 0;
     };
     struct Handlers {
-        /// Once the request has gone out and its answer is awaited: the time to do what can be done
-        /// while the server answers (not called for a request that fails before).
-        std::function<void()> onSent;
         /// Each piece of the body, straight from libcurl's buffer, before it is stored; return false to
         /// stop the transfer with `why` as its error.
         std::function<bool(std::string_view bytes, std::string& why)> onData;
@@ -148,6 +153,9 @@ private:
     void Run();
     void Start(const std::shared_ptr<Transfer>& transfer);
     void End(const std::shared_ptr<Transfer>& transfer, int code);
+    /// Ends the transfers past their overall time; returns the milliseconds until the next one is due
+    /// (at most `wait`).
+    long EndOverdue(long wait);
     static size_t OnBody(char* data, size_t size, size_t count, void* user);
     static size_t OnHeader(char* data, size_t size, size_t count, void* user);
 
@@ -158,7 +166,7 @@ private:
     std::vector<Id> cancels_;                         // guarded by mutex_
     Id nextId_ = 1;                                   // guarded by mutex_
     std::vector<std::shared_ptr<Transfer>> active_;   // the client's thread only
-    std::vector<std::shared_ptr<Transfer>> sending_;  // the client's thread only: onSent still due
+    std::vector<std::shared_ptr<Transfer>> deferred_; // the client's thread only: files read after another
     std::string allowedPrefix_;                       // the client's thread only: "<scheme>://<host>/"
     std::vector<void*> idleHandles_;                  // the client's thread only
     bool sentHere_ = false;                           // the client's thread only: Send from a callback

@@ -75,5 +75,47 @@ TEST_F(BundleTest, ABundleReceivedWholeIsKeptWhenTheBundleAfterItFails) {
     EXPECT_EQ(server.Requests("shared.bundle"), 1);
 }
 
+TEST_F(BundleTest, ABundleThatFailsCancelsTheOneAskedForAheadOfItsEnd) {
+    // The next bundle's request goes out while the one before it is received; when that one fails, the
+    // next is cancelled, reported so, and leaves nothing in the folder.
+    Pack();
+    LoopbackServer server(packed());
+    server.SetFault("shared.bundle", Fault::DropHalfway);
+    fs::create_directories(cache());
+    ContentDownloader downloader;
+    std::vector<std::promise<ContentDownloader::Result>> done(3);
+    std::vector<ContentDownloader::Step> steps;
+    for (const char* name : {"shared", "cards", "arena"}) {
+        const engine::ContentCatalogue::Bundle& bundle = catalogue.Bundles()[catalogue.FindBundle(name)];
+        ContentDownloader::Step step;
+        step.job.kind = ContentDownloader::Kind::ToFile;
+        step.job.url = server.Address() + "/" + bundle.file;
+        step.job.path = cache() + "/" + bundle.file;
+        step.job.expectedSize = bundle.size;
+        step.job.expectedSha256 = bundle.sha256;
+        step.done = [&done, i = steps.size()](ContentDownloader::Result result) {
+            done[i].set_value(std::move(result));
+        };
+        steps.push_back(std::move(step));
+    }
+    downloader.SubmitSequence(std::move(steps));
+
+    std::vector<ContentDownloader::Result> results;
+    for (auto& promise : done) {
+        std::future<ContentDownloader::Result> result = promise.get_future();
+        ASSERT_EQ(result.wait_for(10s), std::future_status::ready);
+        results.push_back(result.get());
+    }
+    EXPECT_EQ(results[0].error.rfind("the connection broke after ", 0), 0u) << results[0].error;
+    EXPECT_FALSE(results[0].cancelled);
+    for (size_t i : {1, 2}) {
+        EXPECT_TRUE(results[i].cancelled);
+        EXPECT_EQ(results[i].error, "not fetched: an earlier bundle of the same download failed");
+    }
+    EXPECT_TRUE(FilesIn(cache()).empty()) << testing::PrintToString(FilesIn(cache()));
+    EXPECT_LE(server.Requests("cards.bundle"), 1);
+    EXPECT_EQ(server.Requests("arena.bundle"), 0);
+}
+
 } // namespace
 } // namespace content_test
