@@ -218,10 +218,15 @@ void ContentDownloader::StartTransfer(const std::shared_ptr<Sequence>& sequence)
                 why = "the file cannot be written";
                 return false;
             }
-            if (r->filling.empty())
-                r->filling.reserve(kBlockBytes);
-            r->filling.append(bytes);
-            if (r->filling.size() >= kBlockBytes) {
+            // Blocks are filled to their size and never past it, so none grows (a copy more).
+            while (!bytes.empty()) {
+                if (r->filling.capacity() < kBlockBytes)
+                    r->filling.reserve(kBlockBytes);
+                const size_t take = std::min(bytes.size(), kBlockBytes - r->filling.size());
+                r->filling.append(bytes.data(), take);
+                bytes.remove_prefix(take);
+                if (r->filling.size() < kBlockBytes)
+                    break;
                 std::unique_lock lock(mutex_);
                 HandOver(*r);
                 if (unsignalled_ >= kWakeBytes || queuedBytes_ >= kMaxQueuedBytes)
