@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -27,6 +28,10 @@ constexpr int64_t kWakeBytes = 1 << 20;
 constexpr int64_t kMaxQueuedBytes = 32 << 20;
 /// Emptied blocks kept to be filled again, so that receiving neither allocates nor touches new memory.
 constexpr size_t kMaxSpareBlocks = 16;
+/// The next transfer of a sequence is asked for once this many bytes or fewer of the one before it are
+/// still to come: early enough to save the round trip, late enough that a server does not give up on
+/// an answer that waits (a slow connection takes seconds for this many bytes, not minutes).
+constexpr int64_t kAheadBytes = 1 << 20;
 constexpr const char* kPartialSuffix = ".partial";
 constexpr const char* kCancelled = "not fetched: an earlier bundle of the same download failed";
 
@@ -69,12 +74,17 @@ struct ContentDownloader::Sequence {
     bool failed = false;
     // The transfers in flight: the one being received and the one asked for ahead of it.
     std::vector<HttpClient::Id> inFlight;
+    std::weak_ptr<Running> ahead; // the one asked for ahead, while the one before it is received
 };
 
 struct ContentDownloader::Running {
     std::shared_ptr<Sequence> sequence;
     Step step;
     HttpClient::Id id = 0;
+    // The next transfer of the sequence is asked for once this many bytes have come (never, for a size
+    // not known: it starts at the end); guarded by the downloader's mutex once asked.
+    int64_t askNextAt = std::numeric_limits<int64_t>::max();
+    std::atomic<bool> askedNext{false};
     std::string temporary;
     std::string filling; // the client's thread only: the block being filled
     // Guarded by the downloader's mutex: the blocks handed over, each let go once written and hashed.
@@ -235,22 +245,40 @@ void ContentDownloader::StartTransfer(const std::shared_ptr<Sequence>& sequence)
             }
             return true;
         };
-    if (running->step.progress)
-        handlers.onProgress = [weak](int64_t bytes) {
-            auto r = weak.lock();
-            if (r && r->step.progress)
-                r->step.progress(bytes);
-        };
+    if (job.expectedSize >= 0)
+        running->askNextAt = std::max<int64_t>(0, job.expectedSize - kAheadBytes);
+    handlers.onProgress = [this, weak](int64_t bytes) {
+        auto r = weak.lock();
+        if (!r)
+            return;
+        if (r->step.progress)
+            r->step.progress(bytes);
+        if (bytes >= r->askNextAt && !r->askedNext) {
+            std::lock_guard lock(mutex_);
+            AskAhead(*r);
+        }
+    };
     handlers.onDone = [this, running](HttpClient::Response response) {
         Received(running, std::move(response));
     };
-    if (sequence->inFlight.empty())
+    const bool receivedNow = sequence->inFlight.empty();
+    if (receivedNow)
         ++busy_;
+    else
+        sequence->ahead = running;
     running->id = client_->Send(std::move(request), std::move(handlers));
     sequence->inFlight.push_back(running->id);
-    // One more asked for ahead of this one's end, so that no round trip is lost between them.
-    if (sequence->inFlight.size() < 2 && sequence->next < sequence->steps.size() &&
-        IsTransfer(sequence->steps[sequence->next].job.kind))
+    if (receivedNow && running->askNextAt == 0)
+        AskAhead(*running);
+}
+
+// Called with mutex_ held: `current`, the transfer of its sequence being received, is near its end.
+void ContentDownloader::AskAhead(Running& current) {
+    if (current.askedNext.exchange(true))
+        return;
+    const std::shared_ptr<Sequence>& sequence = current.sequence;
+    if (!stop_ && !sequence->failed && sequence->inFlight.size() == 1 &&
+        sequence->next < sequence->steps.size() && IsTransfer(sequence->steps[sequence->next].job.kind))
         StartTransfer(sequence);
 }
 
@@ -264,6 +292,8 @@ void ContentDownloader::Received(const std::shared_ptr<Running>& running, HttpCl
         inFlight.erase(std::remove(inFlight.begin(), inFlight.end(), running->id), inFlight.end());
         if (inFlight.empty())
             --busy_;
+        const std::shared_ptr<Running> next = sequence.ahead.lock();
+        sequence.ahead.reset();
         const bool ok = response.ok && !sequence.failed;
         if (!ok) {
             if (!sequence.failed && !response.cancelled)
@@ -282,12 +312,12 @@ void ContentDownloader::Received(const std::shared_ptr<Running>& running, HttpCl
             for (HttpClient::Id ahead : inFlight)
                 client_->Cancel(ahead);
         } else if (sequence.next < sequence.steps.size()) {
-            // The transfer asked for ahead is received now, and the one after it asked for; or, with none
-            // ahead (a check comes next), the next job starts. This one's checks go behind.
+            // The transfer asked for ahead is received now (and the one after it asked for as soon as it
+            // is near its end); or, with none ahead, the next job starts. This one's checks go behind.
             if (inFlight.empty())
                 waiting_.push_back(running->sequence);
-            else if (IsTransfer(sequence.steps[sequence.next].job.kind))
-                StartTransfer(running->sequence);
+            else if (next && next->askNextAt == 0)
+                AskAhead(*next);
         }
         if (running->temporary.empty()) {
             // To memory: done here.

@@ -7,12 +7,12 @@
 //
 // Work comes as sequences of jobs, run one job at a time, in order: the bundles of one operation,
 // dependencies first. The request of the next transfer of a sequence goes out while the one before it
-// is received, and its answer is taken up as soon as that one has received its last byte (HttpClient's
-// receiveAfter): the bytes come one bundle after another, with no round trip between them, and the hash
-// check and rename of each finish behind the next. When a job fails, the jobs after it are cancelled
-// (the one asked for ahead included). A job that ran to its end is judged by its own bytes alone: one
-// received whole and matching is kept even when the job after it failed first. Sequences are served
-// highest priority first, up to four at once.
+// is received (once at most 1 MiB of it is still to come), and its answer is taken up as soon as that
+// one has received its last byte (HttpClient's receiveAfter): the bytes come one bundle after another,
+// with no round trip between them, and the hash check and rename of each finish behind the next. When a job
+// fails, the jobs after it are cancelled (the one asked for ahead included). A job that ran to its end is
+// judged by its own bytes alone: one received whole and matching is kept even when the job after it failed
+// first. Sequences are served highest priority first, up to four at once.
 //
 // A download to a file writes to a temporary file beside the target ("<file>.<pid>.<n>.partial", held
 // under a lock while it is written) and renames it into place only when the size and SHA-256 match what
@@ -98,6 +98,7 @@ private:
 
     void Schedule();
     void StartTransfer(const std::shared_ptr<Sequence>& sequence);
+    void AskAhead(Running& current); // with mutex_ held
     void Received(const std::shared_ptr<Running>& running, HttpClient::Response response);
     void Work();
     void Write();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <thread>
 
 namespace content_test {
 namespace {
@@ -115,6 +116,54 @@ TEST_F(BundleTest, ABundleThatFailsCancelsTheOneAskedForAheadOfItsEnd) {
     EXPECT_TRUE(FilesIn(cache()).empty()) << testing::PrintToString(FilesIn(cache()));
     EXPECT_LE(server.Requests("cards.bundle"), 1);
     EXPECT_EQ(server.Requests("arena.bundle"), 0);
+}
+
+TEST_F(BundleTest, TheNextBundleIsAskedForOnceTheOneBeforeItIsNearItsEnd) {
+    // Asked for ahead, a bundle's answer waits on the server until the bundle before it has come; so it
+    // is asked for only when little of that one is still to come, never at the start of a big one.
+    Pack(3 << 20);
+    ASSERT_GT(PackedSize("big"), (1 << 20) + (256 << 10));
+    struct Case {
+        const char* first; // dripping: one byte every 0.4 s
+        const char* second;
+        bool askedAtOnce;
+    };
+    for (const Case& c : {Case{"big", "cards", false}, Case{"cards", "big", true}}) {
+        SCOPED_TRACE(c.first);
+        fs::remove_all(cache());
+        fs::create_directories(cache());
+        LoopbackServer server(packed());
+        server.SetFault(std::string(c.first) + ".bundle", Fault::Drip);
+        {
+            ContentDownloader downloader;
+            std::vector<ContentDownloader::Step> steps;
+            for (const char* name : {c.first, c.second}) {
+                const engine::ContentCatalogue::Bundle& bundle =
+                    catalogue.Bundles()[catalogue.FindBundle(name)];
+                ContentDownloader::Step step;
+                step.job.kind = ContentDownloader::Kind::ToFile;
+                step.job.url = server.Address() + "/" + bundle.file;
+                step.job.path = cache() + "/" + bundle.file;
+                step.job.expectedSize = bundle.size;
+                step.job.expectedSha256 = bundle.sha256;
+                steps.push_back(std::move(step));
+            }
+            downloader.SubmitSequence(std::move(steps));
+            auto asked = [&](const char* name) { return server.Requests(std::string(name) + ".bundle") > 0; };
+            auto waitUntilAsked = [&](const char* name, std::chrono::milliseconds most) {
+                const auto until = std::chrono::steady_clock::now() + most;
+                while (!asked(name) && std::chrono::steady_clock::now() < until)
+                    std::this_thread::sleep_for(10ms);
+                return asked(name);
+            };
+            ASSERT_TRUE(waitUntilAsked(c.first, 10s));
+            if (c.askedAtOnce)
+                EXPECT_TRUE(waitUntilAsked(c.second, 10s));
+            else
+                EXPECT_FALSE(waitUntilAsked(c.second, 1s)) << "two of the first one's bytes came meanwhile";
+        }
+        EXPECT_TRUE(FilesIn(cache()).empty()) << "what was stopped leaves nothing";
+    }
 }
 
 } // namespace
