@@ -17,6 +17,19 @@ using engine::ContentDownloader;
 using Fault = LoopbackServer::Fault;
 using namespace std::chrono_literals;
 
+/// The job that fetches bundle `name` of `catalogue` from `address` into the folder `cache`.
+ContentDownloader::Step ToCache(const engine::ContentCatalogue& catalogue, const std::string& address,
+                                const std::string& cache, const std::string& name) {
+    const engine::ContentCatalogue::Bundle& bundle = catalogue.Bundles()[catalogue.FindBundle(name)];
+    ContentDownloader::Step step;
+    step.job.kind = ContentDownloader::Kind::ToFile;
+    step.job.url = address + "/" + bundle.file;
+    step.job.path = cache + "/" + bundle.file;
+    step.job.expectedSize = bundle.size;
+    step.job.expectedSha256 = bundle.sha256;
+    return step;
+}
+
 TEST_F(BundleTest, ABundleReceivedWholeIsKeptWhenTheBundleAfterItFails) {
     // On a busy machine the check behind a transfer can end after the next bundle of the same download
     // has already failed: the first bundle is still judged by its own bytes, kept, and not fetched again.
@@ -87,13 +100,7 @@ TEST_F(BundleTest, ABundleThatFailsCancelsTheOneAskedForAheadOfItsEnd) {
     std::vector<std::promise<ContentDownloader::Result>> done(3);
     std::vector<ContentDownloader::Step> steps;
     for (const char* name : {"shared", "cards", "arena"}) {
-        const engine::ContentCatalogue::Bundle& bundle = catalogue.Bundles()[catalogue.FindBundle(name)];
-        ContentDownloader::Step step;
-        step.job.kind = ContentDownloader::Kind::ToFile;
-        step.job.url = server.Address() + "/" + bundle.file;
-        step.job.path = cache() + "/" + bundle.file;
-        step.job.expectedSize = bundle.size;
-        step.job.expectedSha256 = bundle.sha256;
+        ContentDownloader::Step step = ToCache(catalogue, server.Address(), cache(), name);
         step.done = [&done, i = steps.size()](ContentDownloader::Result result) {
             done[i].set_value(std::move(result));
         };
@@ -137,17 +144,8 @@ TEST_F(BundleTest, TheNextBundleIsAskedForOnceTheOneBeforeItIsNearItsEnd) {
         {
             ContentDownloader downloader;
             std::vector<ContentDownloader::Step> steps;
-            for (const char* name : {c.first, c.second}) {
-                const engine::ContentCatalogue::Bundle& bundle =
-                    catalogue.Bundles()[catalogue.FindBundle(name)];
-                ContentDownloader::Step step;
-                step.job.kind = ContentDownloader::Kind::ToFile;
-                step.job.url = server.Address() + "/" + bundle.file;
-                step.job.path = cache() + "/" + bundle.file;
-                step.job.expectedSize = bundle.size;
-                step.job.expectedSha256 = bundle.sha256;
-                steps.push_back(std::move(step));
-            }
+            for (const char* name : {c.first, c.second})
+                steps.push_back(ToCache(catalogue, server.Address(), cache(), name));
             downloader.SubmitSequence(std::move(steps));
             auto asked = [&](const char* name) { return server.Requests(std::string(name) + ".bundle") > 0; };
             auto waitUntilAsked = [&](const char* name, std::chrono::milliseconds most) {
