@@ -55,18 +55,19 @@ std::vector<ScriptCommand> CheckCommands() {
              const bool want = a.Bool();
              const float limit = a.More() ? a.Seconds() : 20.0f;
              return [path, want, limit](ScriptRunner& run) -> Result {
-                 const double start = engine::Time::GameTimeAsDouble();
-                 const long cap = FrameCap(limit, run.FrameTime());
-                 for (long i = 0;; ++i) {
-                     if ((ScriptRunner::FindObject(path, false) != nullptr) == want)
-                         return std::nullopt;
-                     if (engine::AppInfo::QuitRequested())
-                         return "the game quit before \"" + path + "\" was " + (want ? "active" : "inactive");
-                     if (engine::Time::GameTimeAsDouble() - start >= limit || i >= cap)
-                         return "\"" + path + "\" was not " + (want ? "active" : "inactive") + " within " +
-                                engine::TextFormat::ToText(limit) + " s";
-                     run.Frame();
+                 const std::string state = want ? "active" : "inactive";
+                 switch (RunFramesUntil(run, limit, [&] {
+                     return (ScriptRunner::FindObject(path, false) != nullptr) == want;
+                 })) {
+                 case WaitEnd::Held:
+                     return std::nullopt;
+                 case WaitEnd::Quit:
+                     return "the game quit before \"" + path + "\" was " + state;
+                 case WaitEnd::Late:
+                     break;
                  }
+                 return "\"" + path + "\" was not " + state + " within " + engine::TextFormat::ToText(limit) +
+                        " s";
              };
          }},
         {"expect-marker", "\"NAME\" \"CHILD\" true|false",

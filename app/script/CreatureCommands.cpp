@@ -42,21 +42,22 @@ std::vector<ScriptCommand> CreatureCommands() {
              const auto want = static_cast<RoamingAI::State>(found - names.begin());
              const float limit = a.More() ? a.Seconds() : 20.0f;
              return [path, name, want, limit](ScriptRunner& run) -> Result {
-                 const double start = engine::Time::GameTimeAsDouble();
-                 const long cap = FrameCap(limit, run.FrameTime());
-                 for (long i = 0;; ++i) {
-                     engine::GameObject* go = ScriptRunner::FindObject(path, false);
-                     RoamingAI* ai = go ? go->GetComponent<RoamingAI>() : nullptr;
-                     if (ai && ai->state == want)
-                         return std::nullopt;
-                     if (engine::AppInfo::QuitRequested())
-                         return "the game quit before \"" + path + "\" was " + name;
-                     if (engine::Time::GameTimeAsDouble() - start >= limit || i >= cap)
-                         return "\"" + path + "\" was not " + name + " within " +
-                                engine::TextFormat::ToText(limit) + " s" +
-                                (go ? (ai ? "" : " (it has no RoamingAI)") : " (it is not active)");
-                     run.Frame();
+                 engine::GameObject* go = nullptr;
+                 RoamingAI* ai = nullptr;
+                 switch (RunFramesUntil(run, limit, [&] {
+                     go = ScriptRunner::FindObject(path, false);
+                     ai = go ? go->GetComponent<RoamingAI>() : nullptr;
+                     return ai && ai->state == want;
+                 })) {
+                 case WaitEnd::Held:
+                     return std::nullopt;
+                 case WaitEnd::Quit:
+                     return "the game quit before \"" + path + "\" was " + name;
+                 case WaitEnd::Late:
+                     break;
                  }
+                 return "\"" + path + "\" was not " + name + " within " + engine::TextFormat::ToText(limit) +
+                        " s" + (go ? (ai ? "" : " (it has no RoamingAI)") : " (it is not active)");
              };
          }},
         // Until COUNTER shows TEXT: each frame, the first creature directly under CONTAINER that roams

@@ -107,16 +107,13 @@ std::vector<ScriptCommand> FieldCommands() {
              const FieldTest test = FieldTest::Read(a);
              const float seconds = a.More() ? a.Seconds() : 20;
              return [path, test, seconds](ScriptRunner& run) -> Result {
-                 const long cap = FrameCap(seconds, run.FrameTime());
-                 for (long i = 0;; ++i) {
-                     engine::GameObject* go = ScriptRunner::FindObject(path, true);
-                     if (go && test.Holds(*go))
-                         return std::nullopt;
-                     if (i >= cap || engine::AppInfo::QuitRequested())
-                         return "\"" + path + "\" " + test.Describe() + " did not come within " +
-                                engine::TextFormat::ToText(seconds) + " s";
-                     run.Frame();
-                 }
+                 if (RunFramesUntil(run, seconds, [&] {
+                         engine::GameObject* go = ScriptRunner::FindObject(path, true);
+                         return go && test.Holds(*go);
+                     }) == WaitEnd::Held)
+                     return std::nullopt;
+                 return "\"" + path + "\" " + test.Describe() + " did not come within " +
+                        engine::TextFormat::ToText(seconds) + " s";
              };
          }},
         // Waits for the child, then tracks it as cam-track does.
@@ -126,18 +123,16 @@ std::vector<ScriptCommand> FieldCommands() {
              const FieldTest test = FieldTest::Read(a);
              const float seconds = a.More() ? a.Seconds() : 20;
              return [path, test, seconds](ScriptRunner& run) -> Result {
-                 const long cap = FrameCap(seconds, run.FrameTime());
-                 for (long i = 0;; ++i) {
-                     engine::GameObject* parent = ScriptRunner::FindObject(path, false);
-                     if (engine::GameObject* child = parent ? FirstChild(*parent, test) : nullptr) {
-                         run.GetEngine().Service<engine::ARDevice>().Track(child);
-                         return std::nullopt;
-                     }
-                     if (i >= cap || engine::AppInfo::QuitRequested())
-                         return "no active child of \"" + path + "\" has " + test.Describe() + " within " +
-                                engine::TextFormat::ToText(seconds) + " s";
-                     run.Frame();
-                 }
+                 engine::GameObject* child = nullptr;
+                 if (RunFramesUntil(run, seconds, [&] {
+                         engine::GameObject* parent = ScriptRunner::FindObject(path, false);
+                         child = parent ? FirstChild(*parent, test) : nullptr;
+                         return child != nullptr;
+                     }) != WaitEnd::Held)
+                     return "no active child of \"" + path + "\" has " + test.Describe() + " within " +
+                            engine::TextFormat::ToText(seconds) + " s";
+                 run.GetEngine().Service<engine::ARDevice>().Track(child);
+                 return std::nullopt;
              };
          }},
     };

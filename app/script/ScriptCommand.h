@@ -32,6 +32,12 @@ struct ScriptCommand {
 /// game clock stands still.
 long FrameCap(float seconds, float frameTime);
 
+/// How a wait of RunFramesUntil ended.
+enum class WaitEnd { Held, Quit, Late };
+/// Runs frames until `holds` is true (asked before each frame), the game quits, or `seconds` of game
+/// time (at most FrameCap frames) have passed.
+WaitEnd RunFramesUntil(ScriptRunner& run, float seconds, const std::function<bool()>& holds);
+
 /// The commands of each kind. Time: frames, seconds, wait-log, wait-log-count, screenshot, quit.
 std::vector<ScriptCommand> TimeCommands();
 /// The log and the objects on screen: expect-log, expect-no-log, expect-active, wait-active,

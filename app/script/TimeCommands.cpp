@@ -16,25 +16,36 @@ using Step = ScriptCommand::Step;
 
 /// Runs frames until `count` lines in all contain `text`; fails after `limit` seconds of game time.
 std::optional<std::string> WaitForLines(ScriptRunner& run, const std::string& text, int count, float limit) {
-    const double start = engine::Time::GameTimeAsDouble();
-    const long cap = FrameCap(limit, run.FrameTime());
-    for (long i = 0; run.LoggedCount(text) < count; ++i) {
-        if (engine::AppInfo::QuitRequested())
-            return "the game quit before a log line containing \"" + text + "\"";
-        if (engine::Time::GameTimeAsDouble() - start >= limit || i >= cap) {
-            const std::string what =
-                count == 1 ? "no log line" : "not " + std::to_string(count) + " log lines";
-            return what + " containing \"" + text + "\" within " + engine::TextFormat::ToText(limit) + " s";
-        }
-        run.Frame();
+    switch (RunFramesUntil(run, limit, [&] { return run.LoggedCount(text) >= count; })) {
+    case WaitEnd::Held:
+        return std::nullopt;
+    case WaitEnd::Quit:
+        return "the game quit before a log line containing \"" + text + "\"";
+    case WaitEnd::Late:
+        break;
     }
-    return std::nullopt;
+    const std::string what = count == 1 ? "no log line" : "not " + std::to_string(count) + " log lines";
+    return what + " containing \"" + text + "\" within " + engine::TextFormat::ToText(limit) + " s";
 }
 
 } // namespace
 
 long FrameCap(float seconds, float frameTime) {
     return static_cast<long>(std::ceil(static_cast<double>(seconds) / frameTime)) + 1;
+}
+
+WaitEnd RunFramesUntil(ScriptRunner& run, float seconds, const std::function<bool()>& holds) {
+    const double start = engine::Time::GameTimeAsDouble();
+    const long cap = FrameCap(seconds, run.FrameTime());
+    for (long i = 0;; ++i) {
+        if (holds())
+            return WaitEnd::Held;
+        if (engine::AppInfo::QuitRequested())
+            return WaitEnd::Quit;
+        if (engine::Time::GameTimeAsDouble() - start >= seconds || i >= cap)
+            return WaitEnd::Late;
+        run.Frame();
+    }
 }
 
 std::vector<ScriptCommand> TimeCommands() {
