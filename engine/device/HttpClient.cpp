@@ -274,9 +274,10 @@ void HttpClient::Start(const std::shared_ptr<Transfer>& t) {
         return;
     }
     t->isHttp = r.url.rfind("file://", 0) != 0;
-    const bool follows =
-        r.receiveAfter != 0 && std::any_of(active_.begin(), active_.end(),
-                                           [&](const auto& other) { return other->id == r.receiveAfter; });
+    // The one it follows may itself wait for another (a file read after it).
+    const auto named = [&](const auto& other) { return other->id == r.receiveAfter; };
+    const bool follows = r.receiveAfter != 0 && (std::any_of(active_.begin(), active_.end(), named) ||
+                                                 std::any_of(deferred_.begin(), deferred_.end(), named));
     if (follows && !t->isHttp) {
         deferred_.push_back(t); // a file has no answer to wait for: it is read when the other has ended
         return;

@@ -53,7 +53,7 @@ private:
 
 // A request asked for ahead goes out at once, but its answer is taken up only when the one before it
 // has ended: its bytes never mix with the earlier ones, and its time limit counts from there. A file
-// named so is read after the earlier one too.
+// named so is read after the earlier one too, and what names that file comes after it.
 TEST(HttpClientTest, AnAnswerAskedForAheadIsTakenUpWhenTheOneBeforeItEnds) {
     const std::string first(200 * 1024, 'f');
     std::promise<void> nextArrived;
@@ -87,7 +87,7 @@ TEST(HttpClientTest, AnAnswerAskedForAheadIsTakenUpWhenTheOneBeforeItEnds) {
     const std::string address = "http://127.0.0.1:" + std::to_string(port);
 
     Events events;
-    std::promise<HttpClient::Response> firstDone, nextDone, fileDone;
+    std::promise<HttpClient::Response> firstDone, nextDone, fileDone, afterFileDone;
     {
         HttpClient client;
         HttpClient::Request request;
@@ -99,23 +99,26 @@ TEST(HttpClientTest, AnAnswerAskedForAheadIsTakenUpWhenTheOneBeforeItEnds) {
         client.Send(request, events.For("next", &nextDone));
         request.url = "file://" + file;
         request.allowFile = true;
-        client.Send(request, events.For("file", &fileDone));
+        const HttpClient::Id fileId = client.Send(request, events.For("file", &fileDone));
+        request.receiveAfter = fileId;
+        client.Send(request, events.For("after the file", &afterFileDone));
 
         std::vector<std::future<HttpClient::Response>> answers;
-        for (auto* done : {&firstDone, &nextDone, &fileDone}) {
+        for (auto* done : {&firstDone, &nextDone, &fileDone, &afterFileDone}) {
             answers.push_back(done->get_future());
             ASSERT_EQ(answers.back().wait_for(10s), std::future_status::ready);
         }
         EXPECT_EQ(answers[0].get().body, first);
         EXPECT_EQ(answers[1].get().body, "the next answer");
         EXPECT_EQ(answers[2].get().body, "a file read after the first answer");
+        EXPECT_EQ(answers[3].get().body, "a file read after the first answer");
     }
     server.stop();
     serving.join();
 
     EXPECT_TRUE(nextCameWhileFirstWasSent) << "the next request went out only after the first answer";
     const std::vector<std::string> seen = events.Seen();
-    ASSERT_EQ(seen.size(), 6u) << testing::PrintToString(seen);
+    ASSERT_EQ(seen.size(), 8u) << testing::PrintToString(seen);
     EXPECT_EQ(seen[0], "first data");
     EXPECT_EQ(seen[1], "first done");
     // Both were let go at the first one's end; each then ran to its own end within its limit.
@@ -124,6 +127,9 @@ TEST(HttpClientTest, AnAnswerAskedForAheadIsTakenUpWhenTheOneBeforeItEnds) {
         const auto done = std::find(seen.begin(), seen.end(), name + " done");
         EXPECT_TRUE(data != seen.end() && done != seen.end() && data < done) << testing::PrintToString(seen);
     }
+    const auto fileEnd = std::find(seen.begin(), seen.end(), "file done");
+    EXPECT_LT(fileEnd, std::find(seen.begin(), seen.end(), "after the file data"))
+        << testing::PrintToString(seen);
 }
 
 } // namespace
