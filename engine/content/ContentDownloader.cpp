@@ -82,7 +82,7 @@ struct ContentDownloader::Running {
     Step step;
     HttpClient::Id id = 0;
     // The next transfer of the sequence is asked for once this many bytes have come (never, for a size
-    // not known: it starts at the end); guarded by the downloader's mutex once asked.
+    // not known: it starts at the end); askedNext is set once it has been, under the downloader's mutex.
     int64_t askNextAt = std::numeric_limits<int64_t>::max();
     std::atomic<bool> askedNext{false};
     std::string temporary;
